@@ -1,0 +1,132 @@
+#include "platform/loop/GameLoop.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/scene/SceneManager.h"
+#include "platform/time/Time.h"
+
+namespace dh {
+
+int GameLoop::maxFixedStepsPerFrame = 8;
+bool GameLoop::quitRequested = false;
+
+namespace {
+
+struct HookEntry {
+    int id;
+    GameLoop::Stage stage;
+    GameLoop::Hook hook;
+};
+
+std::vector<HookEntry>& Hooks()
+{
+    static std::vector<HookEntry> hooks;
+    return hooks;
+}
+
+int nextHookId = 1;
+float accumulator = 0.0f;
+// Reused every pass so a steady frame allocates nothing.
+std::vector<Component*> scratch;
+
+template <class Call> void ForEachLiveComponent(Call call)
+{
+    scratch.clear();
+    SceneManager::CollectComponents(scratch);
+    for (size_t i = 0; i < scratch.size(); ++i) {
+        Component* c = scratch[i];
+        if (!c->isActiveAndEnabled()) continue;
+        call(*c);
+    }
+}
+
+void ForEachScene(void (*call)(Scene&))
+{
+    const auto& scenes = SceneManager::LoadedScenes();
+    for (size_t i = 0; i < scenes.size(); ++i) call(*scenes[i]);
+}
+
+} // namespace
+
+int GameLoop::AddHook(Stage stage, Hook hook)
+{
+    int id = nextHookId++;
+    Hooks().push_back({id, stage, std::move(hook)});
+    return id;
+}
+
+void GameLoop::RemoveHook(int id)
+{
+    std::erase_if(Hooks(), [id](const HookEntry& e) { return e.id == id; });
+}
+
+void GameLoop::RunHooks(Stage stage)
+{
+    auto& hooks = Hooks();
+    for (size_t i = 0; i < hooks.size(); ++i) {
+        if (hooks[i].stage == stage) hooks[i].hook();
+    }
+}
+
+void GameLoop::RunFrame(float unscaledDeltaTime)
+{
+    Time::unscaledDeltaTime = unscaledDeltaTime;
+    Time::deltaTime = unscaledDeltaTime * Time::timeScale;
+    Time::unscaledTime += unscaledDeltaTime;
+    Time::realtimeSinceStartup += unscaledDeltaTime;
+    Time::time += Time::deltaTime;
+    ++Time::frameCount;
+
+    RunHooks(Stage::Input);
+
+    accumulator += Time::deltaTime;
+    int steps = 0;
+    float frameDelta = Time::deltaTime;
+    while (accumulator >= Time::fixedDeltaTime && steps < maxFixedStepsPerFrame) {
+        Time::inFixedStep = true;
+        Time::deltaTime = Time::fixedDeltaTime;
+        Time::fixedTime += Time::fixedDeltaTime;
+        ForEachLiveComponent([](Component& c) {
+            c.EnsureStarted();
+            if (c.isActiveAndEnabled()) c.FixedUpdate();
+        });
+        ForEachScene([](Scene& s) { s.ForEachService([](SceneService& service) { service.FixedStep(Time::fixedDeltaTime); }); });
+        RunHooks(Stage::AfterFixedStep);
+        Time::inFixedStep = false;
+        accumulator -= Time::fixedDeltaTime;
+        ++steps;
+    }
+    // A frame that fell far behind drops the backlog rather than spiralling.
+    if (steps == maxFixedStepsPerFrame) accumulator = std::min(accumulator, Time::fixedDeltaTime);
+    Time::deltaTime = frameDelta;
+
+    ForEachLiveComponent([](Component& c) {
+        c.EnsureStarted();
+        if (c.isActiveAndEnabled()) c.Update();
+    });
+    RunHooks(Stage::Routines);
+    RunHooks(Stage::Tweens);
+    ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+    ForEachScene([](Scene& s) { s.ForEachService([](SceneService& service) { service.AfterLateUpdate(); }); });
+    RunHooks(Stage::Render);
+    RunHooks(Stage::EndOfFrame);
+    SceneManager::FlushDestroyed();
+    ForEachScene([](Scene& s) { s.ForEachService([](SceneService& service) { service.EndOfFrame(); }); });
+    RunHooks(Stage::AfterFrame);
+}
+
+void GameLoop::SendFocus(bool focused)
+{
+    static bool focusValue;
+    focusValue = focused;
+    ForEachLiveComponent([](Component& c) { c.OnApplicationFocus(focusValue); });
+}
+
+void GameLoop::Reset()
+{
+    accumulator = 0.0f;
+    quitRequested = false;
+}
+
+} // namespace dh

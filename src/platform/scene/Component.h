@@ -1,0 +1,80 @@
+#pragma once
+#include <string>
+
+namespace dh {
+
+class GameObject;
+class Transform;
+class PropertyReader;
+class Collider2D;
+struct Collision2D;
+
+// A behaviour attached to a GameObject. Hooks are called as a Unity-style engine calls them:
+// Awake once when the component first exists on an active object, OnEnable / OnDisable on
+// every activation change, Start before the first Update or FixedUpdate, OnDestroy when the
+// object or component is destroyed at the end of the frame.
+class Component {
+public:
+    Component() = default;
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *owner; }
+    Transform& transform() const;
+
+    bool enabled() const { return isEnabled; }
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const;
+    bool IsDestroyed() const { return destroyRequested; }
+
+    template <class T> T* GetComponent() const;
+
+    // Reads this component's fields from a scene file or prefab.
+    virtual void ReadProperties(PropertyReader&) {}
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnCollisionEnter2D(const Collision2D&) {}
+    virtual void OnCollisionExit2D(const Collision2D&) {}
+    virtual void OnTriggerEnter2D(Collider2D&) {}
+    virtual void OnTriggerExit2D(Collider2D&) {}
+    virtual void OnBecameVisible() {}
+    virtual void OnBecameInvisible() {}
+    virtual void OnApplicationFocus(bool) {}
+
+    // The loop calls this before the component's first Update or FixedUpdate.
+    void EnsureStarted()
+    {
+        if (started) return;
+        started = true;
+        Start();
+    }
+
+    // The registered type name (set when created through the registry).
+    const std::string& TypeName() const { return typeName; }
+
+private:
+    friend class GameObject;
+    friend class ComponentRegistry;
+
+    GameObject* owner = nullptr;
+    std::string typeName;
+    bool isEnabled = true;
+    bool awoken = false;
+    bool started = false;
+    bool enableSent = false;   // OnEnable delivered and OnDisable not yet
+    bool destroyRequested = false;
+    bool destroyDelivered = false;
+};
+
+} // namespace dh
+
+// GetComponent's body needs the whole GameObject; it is defined there.
+#include "platform/scene/GameObject.h"

@@ -1,0 +1,84 @@
+#include "platform/scene/Transform.h"
+
+#include <cmath>
+
+#include "platform/math/Mathf.h"
+#include "platform/scene/GameObject.h"
+
+namespace dh {
+
+namespace {
+
+Vector2 RotateBy(Vector2 v, float degrees)
+{
+    float r = degrees * Mathf::Deg2Rad;
+    float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+} // namespace
+
+Transform* Transform::parent() const
+{
+    GameObject* p = object->parent();
+    return p ? &p->transform() : nullptr;
+}
+
+Vector3 Transform::position() const
+{
+    Transform* p = parent();
+    if (!p) return localPosition;
+    Vector2 world = p->TransformPoint(localPosition);
+    return {world.x, world.y, p->position().z + localPosition.z};
+}
+
+void Transform::SetPosition(Vector3 world)
+{
+    Transform* p = parent();
+    if (!p) {
+        localPosition = world;
+        return;
+    }
+    Vector2 local = p->InverseTransformPoint(world);
+    localPosition = {local.x, local.y, world.z - p->position().z};
+}
+
+float Transform::rotation() const
+{
+    Transform* p = parent();
+    return p ? p->rotation() + localRotation : localRotation;
+}
+
+void Transform::SetRotation(float worldDegrees)
+{
+    Transform* p = parent();
+    localRotation = p ? worldDegrees - p->rotation() : worldDegrees;
+}
+
+Vector3 Transform::lossyScale() const
+{
+    Transform* p = parent();
+    return p ? Vector3::Scale(p->lossyScale(), localScale) : localScale;
+}
+
+Vector2 Transform::TransformPoint(Vector2 local) const
+{
+    Vector2 scaled{local.x * localScale.x, local.y * localScale.y};
+    Vector2 inParent = RotateBy(scaled, localRotation) + Vector2(localPosition);
+    Transform* p = parent();
+    return p ? p->TransformPoint(inParent) : inParent;
+}
+
+Vector2 Transform::InverseTransformPoint(Vector2 world) const
+{
+    Transform* p = parent();
+    Vector2 inParent = p ? p->InverseTransformPoint(world) : world;
+    Vector2 unrotated = RotateBy(inParent - Vector2(localPosition), -localRotation);
+    float sx = localScale.x != 0.0f ? localScale.x : 1.0f;
+    float sy = localScale.y != 0.0f ? localScale.y : 1.0f;
+    return {unrotated.x / sx, unrotated.y / sy};
+}
+
+Vector2 Transform::TransformDirection(Vector2 local) const { return RotateBy(local, rotation()); }
+
+} // namespace dh

@@ -1,0 +1,42 @@
+#pragma once
+#include "platform/math/Vector2.h"
+
+namespace dh {
+
+class GameObject;
+
+// Position, rotation about the view axis (degrees, counter-clockwise) and scale of an
+// object relative to its parent. The hierarchy itself lives in GameObject.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : object(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    Vector3 localPosition;
+    float localRotation = 0.0f;
+    Vector3 localScale = Vector3::One();
+
+    GameObject& gameObject() const { return *object; }
+    Transform* parent() const;
+
+    Vector3 position() const;
+    void SetPosition(Vector3 world);
+    float rotation() const;
+    void SetRotation(float worldDegrees);
+    Vector3 lossyScale() const;
+
+    Vector2 TransformPoint(Vector2 local) const;
+    Vector2 InverseTransformPoint(Vector2 world) const;
+    Vector2 TransformDirection(Vector2 local) const;
+    Vector2 right() const { return TransformDirection({1.0f, 0.0f}); }
+    Vector2 up() const { return TransformDirection({0.0f, 1.0f}); }
+
+    void Translate(Vector3 worldDelta) { SetPosition(position() + worldDelta); }
+    void Rotate(float degrees) { localRotation += degrees; }
+
+private:
+    GameObject* object;
+};
+
+} // namespace dh

@@ -1,0 +1,43 @@
+#include "platform/store/MemoryPrefs.h"
+
+namespace dh {
+
+bool MemoryPrefs::HasKey(std::string_view key) const { return values.find(key) != values.end(); }
+int MemoryPrefs::GetInt(std::string_view key, int defaultValue) const { return Get(key, defaultValue); }
+float MemoryPrefs::GetFloat(std::string_view key, float defaultValue) const { return Get(key, defaultValue); }
+std::string MemoryPrefs::GetString(std::string_view key, std::string_view defaultValue) const
+{
+    return Get(key, std::string(defaultValue));
+}
+std::vector<int> MemoryPrefs::GetIntArray(std::string_view key, std::vector<int> defaultValue) const
+{
+    return Get(key, std::move(defaultValue));
+}
+std::vector<float> MemoryPrefs::GetFloatArray(std::string_view key, std::vector<float> defaultValue) const
+{
+    return Get(key, std::move(defaultValue));
+}
+std::vector<bool> MemoryPrefs::GetBoolArray(std::string_view key, std::vector<bool> defaultValue) const
+{
+    return Get(key, std::move(defaultValue));
+}
+
+void MemoryPrefs::DeleteKey(std::string_view key)
+{
+    auto it = values.find(key);
+    if (it != values.end()) values.erase(it);
+}
+
+namespace {
+Prefs* currentPrefs = nullptr;
+}
+
+Prefs& Prefs::Current()
+{
+    static MemoryPrefs fallback;
+    return currentPrefs ? *currentPrefs : fallback;
+}
+
+void Prefs::SetCurrent(Prefs* prefs) { currentPrefs = prefs; }
+
+} // namespace dh
