@@ -33,9 +33,10 @@ TYPED_TEST_SUITE(PrefsContractTest, Stores);
 TYPED_TEST(PrefsContractTest, EveryKindRoundTrips)
 {
     Prefs& p = *this->prefs;
+    const std::string awkward = std::string("Zombie \xC3\xBC\n'quote\"; DROP TABLE prefs;--") + '\0' + "after";
     p.SetInt("int", -2147483647 - 1);
     p.SetFloat("float", 0.1f);
-    p.SetString("string", std::string("Zombie \xC3\xBC\n'quote\"; DROP TABLE prefs;--", 42));
+    p.SetString("string", awkward);
     p.SetString("empty", "");
     p.SetIntArray("ints", {0, 3, -1, 2147483647});
     p.SetFloatArray("floats", {0.5f, 2.0f, 1e-7f, -3.25f});
@@ -45,7 +46,7 @@ TYPED_TEST(PrefsContractTest, EveryKindRoundTrips)
 
     EXPECT_EQ(p.GetInt("int"), -2147483647 - 1);
     EXPECT_EQ(p.GetFloat("float"), 0.1f);
-    EXPECT_EQ(p.GetString("string"), std::string("Zombie \xC3\xBC\n'quote\"; DROP TABLE prefs;--", 42));
+    EXPECT_EQ(p.GetString("string"), awkward);
     EXPECT_TRUE(p.HasKey("empty"));
     EXPECT_EQ(p.GetString("empty", "default"), "");
     EXPECT_EQ(p.GetIntArray("ints"), (std::vector<int>{0, 3, -1, 2147483647}));
