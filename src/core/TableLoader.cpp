@@ -2,21 +2,18 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 #include "core/CarUpgrade.h"
 #include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
 
 namespace dh {
 
 using nlohmann::json;
 
 namespace {
-
-std::string assetsRoot = DEADHILLS_SOURCE_ASSETS;
 
 enum class Length { Exact, AtLeast, Any };
 
@@ -177,21 +174,12 @@ std::optional<std::array<int32_t, 3>> ParseFuelCostText(std::string_view text)
 
 } // namespace
 
-void TableLoader::SetAssetsRoot(std::string root) { assetsRoot = std::move(root); }
-
-const std::string& TableLoader::AssetsRoot() { return assetsRoot; }
-
 std::optional<std::string> TableLoader::ReadTable(const std::string& path, std::string& file)
 {
     file = "data/" + path + ".json";
-    std::ifstream in(assetsRoot + "/" + file, std::ios::binary);
-    if (!in) {
-        Log::Error(file + ": cannot be read, using built-in defaults");
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::optional<std::string> text = Resources::ReadText(file);
+    if (!text) Log::Error(file + ": cannot be read, using built-in defaults");
+    return text;
 }
 
 GameData TableLoader::LoadGameData(const std::string& path)

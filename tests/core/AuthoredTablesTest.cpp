@@ -4,10 +4,20 @@
 
 #include "core/TableLoader.h"
 #include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
 
 using namespace dh;
 
-TEST(AuthoredTablesTest, EveryTableLoadsCleanly)
+namespace {
+
+class AuthoredTablesTest : public ::testing::Test {
+protected:
+    void SetUp() override { Resources::SetSearchFolders(Resources::DefaultSearchFolders("", "")); }
+};
+
+} // namespace
+
+TEST_F(AuthoredTablesTest, EveryTableLoadsCleanly)
 {
     LogCapture log;
     GameData data = TableLoader::LoadGameData();
@@ -22,7 +32,7 @@ TEST(AuthoredTablesTest, EveryTableLoadsCleanly)
     for (const std::string& line : log.Lines()) ADD_FAILURE() << line;
 }
 
-TEST(AuthoredTablesTest, SectionsGrowFromAQuarterKilometreAndCarsGetBetter)
+TEST_F(AuthoredTablesTest, SectionsGrowFromAQuarterKilometreAndCarsGetBetter)
 {
     const GameData data = TableLoader::LoadGameData();
     EXPECT_NEAR(data.GetSectionDistance(1, 1), 250.0f, 10.0f);

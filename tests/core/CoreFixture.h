@@ -6,6 +6,7 @@
 #include "core/GameController.h"
 #include "core/GameDataManager.h"
 #include "core/TableLoader.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/MemoryPrefs.h"
 
@@ -14,6 +15,9 @@ namespace dh {
 // A fresh in-memory store and the core's statics at their start values.
 class CoreFixture : public ::testing::Test {
 protected:
+    // Before any member is built: members may load the authored tables.
+    CoreFixture() { Resources::SetSearchFolders(Resources::DefaultSearchFolders("", "")); }
+
     void SetUp() override
     {
         Prefs::SetCurrent(&prefs);

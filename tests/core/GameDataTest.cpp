@@ -7,6 +7,7 @@
 #include "core/CarUpgrade.h"
 #include "core/TableLoader.h"
 #include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
 
 using namespace dh;
 
@@ -104,7 +105,7 @@ TEST(GameDataTest, BrokenTableCopyIsReportedAndNeverLeavesShortArrays)
 {
     const std::filesystem::path root = std::filesystem::temp_directory_path() / "deadhills_broken_tables";
     std::filesystem::create_directories(root / "data");
-    std::ifstream in(TableLoader::AssetsRoot() + "/data/GameData.json");
+    std::ifstream in(std::string(DEADHILLS_SOURCE_ASSETS) + "/data/GameData.json");
     nlohmann::json table = nlohmann::json::parse(in);
     table["sectionDistances"] = {250, 260, 270, 280};
     table["carCoinMultipliers"] = "fast";
@@ -112,12 +113,10 @@ TEST(GameDataTest, BrokenTableCopyIsReportedAndNeverLeavesShortArrays)
     table["defaultFuelCostsJSON"] = "{\"fuelCosts\": [\"Level 1 5 5 6\"]}";
     std::ofstream(root / "data/GameData.json") << table.dump();
 
-    const std::string originalRoot = TableLoader::AssetsRoot();
-    TableLoader::SetAssetsRoot(root.string());
+    Resources::SetSearchFolders({root.string()});
     LogCapture log;
     GameData data = TableLoader::LoadGameData();
     TableLoader::FillFuelCosts(data);
-    TableLoader::SetAssetsRoot(originalRoot);
     std::filesystem::remove_all(root);
 
     EXPECT_TRUE(log.Contains("data/GameData.json: field 'sectionDistances' has 4 entries, expected 36"));
@@ -134,6 +133,7 @@ TEST(GameDataTest, BrokenTableCopyIsReportedAndNeverLeavesShortArrays)
 
 TEST(GameDataTest, MissingOrUnreadableTableFallsBackWithoutCrashing)
 {
+    Resources::SetSearchFolders(Resources::DefaultSearchFolders("", ""));
     LogCapture log;
     const CarData car = TableLoader::LoadCarData("cars/no_such_car");
     EXPECT_TRUE(log.Contains("data/cars/no_such_car.json: cannot be read"));
