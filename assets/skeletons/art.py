@@ -13,7 +13,9 @@ DEEP = "#9e9e9e"
 
 
 def svg(w, h, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
+    # Rasterised at twice the drawn size (the atlas is declared at 200 px per metre) so the
+    # big zombies, drawn with the same parts scaled up, stay sharp.
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w * 2}" height="{h * 2}" viewBox="0 0 {w} {h}">\n'
             f'<g stroke="{INK}" stroke-width="{STROKE}" stroke-linejoin="round" stroke-linecap="round">\n'
             f'{body}\n</g>\n</svg>\n')
 
@@ -260,7 +262,5 @@ PARTS = {
 
 def size_of(image):
     """World size in metres of a part, read from its SVG header."""
-    text = PARTS[image]
-    w = float(text.split('width="', 1)[1].split('"', 1)[0])
-    h = float(text.split('height="', 1)[1].split('"', 1)[0])
-    return w / 100.0, h / 100.0
+    box = PARTS[image].split('viewBox="0 0 ', 1)[1].split('"', 1)[0].split()
+    return float(box[0]) / 100.0, float(box[1]) / 100.0

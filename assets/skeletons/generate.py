@@ -409,6 +409,12 @@ def main():
         with open(path, "w") as f:
             f.write(text)
 
+    for folder in sorted({image.split("/")[0] for image in art.PARTS}):
+        files = sorted(image.split("/")[1] + ".svg" for image in art.PARTS if image.startswith(folder + "/"))
+        with open(os.path.join(ART, folder, "CMakeLists.txt"), "w") as f:
+            f.write(f"# Written by assets/skeletons/generate.py.\ndeadhills_art({folder} PPU 200\n")
+            f.write("".join(f"  {name}\n" for name in files) + ")\n")
+
     small = Body("small_zombie")
     big = Body("big_zombie", scale=1.35, thickness=1.35)
     running = Body("big_running_zombie", scale=1.25, thickness=1.15)
