@@ -38,6 +38,12 @@ std::vector<std::pair<int, AppRunner::EventHandler>> eventHandlers;
 int nextEventHandlerId = 1;
 SDL_Window* window = nullptr;
 
+std::vector<AppRunner::StartUpStep>& StartUpSteps()
+{
+    static std::vector<AppRunner::StartUpStep> steps;
+    return steps;
+}
+
 double RealSeconds()
 {
     using namespace std::chrono;
@@ -68,6 +74,8 @@ void UseHeadlessDrivers()
 } // namespace
 
 void AppRunner::SetSceneStarter(SceneStarter starter) { sceneStarter = std::move(starter); }
+
+void AppRunner::AddStartUpStep(StartUpStep step) { StartUpSteps().push_back(std::move(step)); }
 
 int AppRunner::AddEventHandler(EventHandler handler)
 {
@@ -184,6 +192,7 @@ bool AppRunner::StartServices()
 
 void AppRunner::StartScene()
 {
+    for (const StartUpStep& step : StartUpSteps()) step();
     if (!sceneStarter) {
         if (!options.scene.empty()) Log::Error("no scene named '" + options.scene + "' is known to this build");
         return;

@@ -25,6 +25,10 @@ public:
     using EventHandler = std::function<void(const SDL_Event& event)>;
 
     static void SetSceneStarter(SceneStarter starter);
+    // Runs once the services are up, before the first scene: objects that live for the
+    // whole run, whichever scene comes first.
+    using StartUpStep = std::function<void()>;
+    static void AddStartUpStep(StartUpStep step);
     // Every SDL event reaches every handler (input, the renderer's resize); returns an id.
     static int AddEventHandler(EventHandler handler);
     static void RemoveEventHandler(int id);
