@@ -188,6 +188,8 @@ bool AppRunner::StartServices()
     RegisterScriptCommands();
     // Headless runs must not depend on how fast a worker thread reads a scene.
     SceneManager::waitForBackgroundLoads = options.headless;
+    // A scene switch already costs a frame: the store folds its journal in there, not mid-run.
+    sceneLoadedListener = SceneManager::AddLoadedListener([](Scene&, LoadSceneMode) { Prefs::Current().Checkpoint(); });
     Time::Reset();
     GameLoop::Reset();
 
@@ -302,6 +304,7 @@ bool AppRunner::WriteReport() const
 void AppRunner::Shutdown()
 {
     // Objects may save in OnDestroy, so they go before the store.
+    SceneManager::RemoveLoadedListener(sceneLoadedListener);
     SceneManager::Reset();
     if (prefs) prefs->Checkpoint();
     Prefs::SetCurrent(nullptr);

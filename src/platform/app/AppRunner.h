@@ -66,6 +66,7 @@ private:
     std::unique_ptr<Clock> clock;
     bool sdlStarted = false;
     int frames = 0;
+    int sceneLoadedListener = 0;
     double lastFrameStart = 0.0;
 };
 
