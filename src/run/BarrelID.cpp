@@ -9,7 +9,7 @@ namespace dh {
 void BarrelID::ReadProperties(PropertyReader& reader)
 {
     int raw = static_cast<int>(type);
-    AuthoredValues::ReadNamed(reader, "type", {"Red", "Green", "RedAndGreen", "Fire"}, raw);
+    AuthoredValues::ReadNamed(reader, "barrelType", {"Red", "Green", "RedAndGreen", "Fire"}, raw);
     type = static_cast<BarrelType>(raw);
     reader.Read("doSlowMotion", doSlowMotion);
     reader.Read("doCameraShake", doCameraShake);

@@ -14,7 +14,7 @@ PlacedZombie::PlacedZombie(Kind kindOf) : type(kindOf.type), kind(std::move(kind
 
 void PlacedZombie::ReadProperties(PropertyReader& reader)
 {
-    AuthoredValues::ReadNamed(reader, "type", {"Small", "Big", "Large", "Boss"}, type);
+    AuthoredValues::ReadNamed(reader, "zombieType", {"Small", "Big", "Large", "Boss"}, type);
     reader.Read("setRandomSkin", setRandomSkin);
     int readSkin = skin;
     reader.Read("skin", readSkin);
