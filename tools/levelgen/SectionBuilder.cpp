@@ -187,8 +187,15 @@ Json SectionBuilder::BuildSettings() const
     settings["skyBottom"] = theme.skyBottom;
     Json& crates = SceneJson::AddComponent(root, "LevelObstacleSprites");
     crates["levelID"] = std::max(1, plan.level);
-    crates["crateSprites"] = Json::array({"levels/crate_wood", "levels/crate_plank", "levels/crate_metal"});
-    crates["levelCrateIds"] = plan.level <= 1 ? Json::array({0}) : plan.level < 5 ? Json::array({0, 1}) : Json::array({0, 1, 2});
+    // One crate kind more every second level, up to all six.
+    Json sprites = Json::array();
+    Json kinds = Json::array();
+    for (int kind = 0; kind < 6; ++kind) {
+        sprites.push_back(Prefixed("crate_" + std::to_string(kind)));
+        if (kind <= std::max(0, plan.level) / 2) kinds.push_back(kind);
+    }
+    crates["crateSprites"] = std::move(sprites);
+    crates["levelCrateIds"] = std::move(kinds);
     return root;
 }
 
@@ -227,7 +234,7 @@ Json SectionBuilder::BuildBackground() const
     for (const Layer& layer : {Layer{"Far", "far", 0.85, 48, 18, -20}, Layer{"Near", "near", 0.6, 40, 12, -15}}) {
         Json tiles = SceneJson::Object(layer.name, 0, 0);
         Json& parallax = SceneJson::AddComponent(tiles, "Parallax");
-        parallax["sprites"] = Json::array({Prefixed("bg_" + theme.name + "_" + layer.suffix)});
+        parallax["sprites"] = Json::array({Prefixed(theme.name + "_" + layer.suffix)});
         parallax["tiles"] = 3;
         parallax["tileSize"] = Json::array({layer.width, layer.height});
         parallax["parallaxSpeed"] = Json::array({layer.speed, 0});
