@@ -372,6 +372,12 @@ void SectionBuilder::Emit(const Placement& p, Json& obstacles, Json& chests, Jso
         const int stacks = 1 + static_cast<int>(random.Range(0.0, 1.0 + 2.0 * difficulty));
         for (int s = 0; s < stacks; ++s) AddCrateStack(group, p.x + s * 3.5, random.Int(1, 3), index);
         SceneJson::AddChild(group, Spawner("ObstacleSpawner", p.x));
+        if (theme.name == "industrial" || theme.name == "wasteland") {
+            // A crane magnet humming over the crate yard.
+            Json magnet = SceneJson::Object("Magnet", p.x + 1.0, StandY(p.x + 1.0, 1.0, 0.0) + 8.0);
+            SceneJson::AddComponent(magnet, "Magnet");
+            SceneJson::AddChild(group, std::move(magnet));
+        }
         SceneJson::AddChild(obstacles, std::move(group));
         break;
     }
