@@ -1,2 +1,26 @@
 #include <cstdio>
-int main() { std::puts("Dead Hills"); return 0; }
+#include <string>
+#include <vector>
+
+#include "platform/app/AppRunner.h"
+#include "platform/app/Application.h"
+#include "platform/cli/OptionParser.h"
+
+int main(int argc, char** argv)
+{
+    using namespace dh;
+    const OptionParser::Result parsed = OptionParser::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.Ok()) {
+        std::fprintf(stderr, "deadhills: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    if (parsed.options.showHelp) {
+        std::fputs(OptionParser::HelpText().c_str(), stdout);
+        return 0;
+    }
+    if (parsed.options.showVersion) {
+        std::printf("%s %s\n", Application::ProductName().data(), Application::Version().data());
+        return 0;
+    }
+    return AppRunner(parsed.options).Run();
+}

@@ -28,6 +28,8 @@ public:
 
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
+    // Folds recent writes into the main file where the store keeps a journal (scene loads, exit).
+    virtual void Checkpoint() {}
 
     // A bool is the int 1 or 0, true exactly when it is 1.
     bool GetBool(std::string_view key, bool defaultValue = false) const { return GetInt(key, defaultValue ? 1 : 0) == 1; }

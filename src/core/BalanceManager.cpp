@@ -1,0 +1,68 @@
+#include "core/BalanceManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/cli/ReportSections.h"
+#include "platform/store/Prefs.h"
+
+namespace dh {
+
+int32_t BalanceManager::coins = 0;
+int32_t BalanceManager::gems = 0;
+int32_t BalanceManager::coinDoubler = 1;
+std::function<void()> BalanceManager::onBalanceChanged;
+
+namespace {
+const bool balancesInReport = (ReportSections::Register("balances",
+                                                        [](nlohmann::json& section) {
+                                                            section = {{"coins", BalanceManager::coins},
+                                                                       {"gems", BalanceManager::gems}};
+                                                        }),
+                               true);
+} // namespace
+
+void BalanceManager::LoadBalance()
+{
+    const Prefs& prefs = Prefs::Current();
+    if (prefs.HasKey("coins")) coins = prefs.GetInt("coins");
+    if (prefs.HasKey("gems")) gems = prefs.GetInt("gems");
+}
+
+void BalanceManager::SaveBalance()
+{
+    Prefs& prefs = Prefs::Current();
+    prefs.SetInt("coins", coins);
+    prefs.SetInt("gems", gems);
+}
+
+void BalanceManager::Changed()
+{
+    SaveBalance();
+    if (onBalanceChanged) onBalanceChanged();
+}
+
+void BalanceManager::AddCoins(int32_t amount)
+{
+    coins += amount;
+    Changed();
+}
+
+void BalanceManager::AddGems(int32_t amount)
+{
+    gems += amount;
+    Changed();
+}
+
+void BalanceManager::SpendCoins(int32_t price)
+{
+    coins -= price;
+    Changed();
+}
+
+void BalanceManager::SpendGems(int32_t price)
+{
+    gems -= price;
+    Changed();
+}
+
+} // namespace dh

@@ -1,0 +1,90 @@
+#include "core/GameController.h"
+
+#include "core/AchievementsManager.h"
+#include "core/BalanceManager.h"
+#include "core/GameDataManager.h"
+#include "platform/app/AppRunner.h"
+#include "platform/log/Log.h"
+#include "platform/scene/ComponentRegistry.h"
+
+namespace dh {
+
+DH_REGISTER_COMPONENT(GameController);
+
+GameController* GameController::I = nullptr;
+bool GameController::isLevelUp = false;
+bool GameController::justShowMap = false;
+std::function<void(const std::string&)> GameController::loadRunScene;
+
+namespace {
+const bool persistentObjectsAtStartUp = (AppRunner::AddStartUpStep([] { GameController::CreatePersistentObjects(); }), true);
+} // namespace
+
+GameObject& GameController::CreatePersistentObjects()
+{
+    GameObject& object = GameObject::Create("GameController");
+    // The progress store comes first: the start-up sequence reads it.
+    object.AddComponent<GameDataManager>();
+    object.AddComponent<GameController>();
+    return object;
+}
+
+void GameController::Awake()
+{
+    if (!I) {
+        I = this;
+        GameObject::DontDestroyOnLoad(gameObject().root());
+    }
+    RunStartUp();
+}
+
+void GameController::OnDestroy()
+{
+    if (I == this) I = nullptr;
+}
+
+void GameController::RunStartUp()
+{
+    if (GameDataManager::I) GameDataManager::I->LoadGameData();
+    else Log::Error("GameController: no GameDataManager, progress not loaded");
+    BalanceManager::LoadBalance();
+    AchievementsManager::LoadAchievments();
+    ApplyTutorialCoinFloor();
+}
+
+// Every start of the tutorial phase begins from an erased store; the floor gives the
+// guided garage visit something to spend. The balance is saved with its next change.
+void GameController::ApplyTutorialCoinFloor()
+{
+    if (!GameDataManager::ShowTutorial() || BalanceManager::coins >= tutorialCoinFloor) return;
+    BalanceManager::coins = tutorialCoinFloor;
+    if (GameDataManager::I) GameDataManager::I->ResetUpgradeLevels();
+}
+
+std::string GameController::SectionSceneName(int levelID, int sectionID)
+{
+    return "lvl_" + std::to_string(levelID) + "_" + std::to_string(sectionID);
+}
+
+void GameController::PlayGame()
+{
+    const GameDataManager* progress = GameDataManager::I;
+    if (GameDataManager::ShowTutorial() || !progress) PlayGame(std::string(tutorialScene));
+    else PlayGame(SectionSceneName(progress->LevelID(), progress->SectionID()));
+}
+
+void GameController::PlayGame(int levelID, int sectionID) { PlayGame(SectionSceneName(levelID, sectionID)); }
+
+void GameController::PlayGame(const std::string& levelName)
+{
+    isLevelUp = false;
+    if (loadRunScene) loadRunScene(levelName);
+    else Log::Error("GameController: no scene switcher, cannot load " + levelName);
+}
+
+void GameController::ResetGameData()
+{
+    if (GameDataManager::I) GameDataManager::I->ResetGameData();
+}
+
+} // namespace dh

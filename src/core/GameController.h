@@ -1,0 +1,40 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/scene/Component.h"
+
+namespace dh {
+
+// The long-lived start-up object: loads every subsystem's saved state in order, starts runs
+// and carries the flags that tell the menu how to open after a run.
+class GameController : public Component {
+public:
+    static GameController* I;
+    static bool isLevelUp;
+    static bool justShowMap;
+    // Loads a run scene through the menu-to-game loading screen; set by the scene switcher.
+    static std::function<void(const std::string& sceneName)> loadRunScene;
+
+    // Creates the objects that live for the whole application (progress store, then this),
+    // before the first scene, whichever scene that is.
+    static GameObject& CreatePersistentObjects();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void PlayGame();
+    void PlayGame(const std::string& levelName);
+    void PlayGame(int levelID, int sectionID);
+    void ResetGameData();
+
+    static std::string SectionSceneName(int levelID, int sectionID);
+    static constexpr const char* tutorialScene = "lvl_tutorial";
+    static constexpr int tutorialCoinFloor = 50;
+
+private:
+    static void RunStartUp();
+    static void ApplyTutorialCoinFloor();
+};
+
+} // namespace dh

@@ -1,0 +1,321 @@
+#include "platform/app/AppRunner.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "platform/app/Application.h"
+#include "platform/cli/ReportSections.h"
+#include "platform/cli/ScriptCommands.h"
+#include "platform/cli/ScriptParser.h"
+#include "platform/log/Log.h"
+#include "platform/loop/GameLoop.h"
+#include "platform/random/Random.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/store/SqlitePrefs.h"
+#include "platform/time/ManualClock.h"
+#include "platform/time/SystemClock.h"
+#include "platform/time/Time.h"
+
+namespace dh {
+
+namespace {
+
+constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+// A window dragged or a debugger stop must not hand the game a huge step.
+constexpr float kMaxFrameTime = 0.1f;
+
+bool StartFromCatalog(const std::string& name)
+{
+    if (!SceneManager::HasScene(name)) return false;
+    SceneManager::LoadScene(name);
+    return true;
+}
+
+AppRunner::SceneStarter sceneStarter = StartFromCatalog;
+std::vector<std::pair<int, AppRunner::EventHandler>> eventHandlers;
+int nextEventHandlerId = 1;
+SDL_Window* window = nullptr;
+
+std::vector<AppRunner::StartUpStep>& StartUpSteps()
+{
+    static std::vector<AppRunner::StartUpStep> steps;
+    return steps;
+}
+
+double RealSeconds()
+{
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+bool IsFolder(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
+std::string DefaultDataDir()
+{
+    char* path = SDL_GetPrefPath("", "deadhills");
+    std::string dir = path ? path : "";
+    SDL_free(path);
+    return dir;
+}
+
+void UseHeadlessDrivers()
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    // An audio driver chosen by the caller (disk, for tests that listen) stays.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
+} // namespace
+
+void AppRunner::SetSceneStarter(SceneStarter starter) { sceneStarter = starter ? std::move(starter) : StartFromCatalog; }
+
+void AppRunner::AddStartUpStep(StartUpStep step) { StartUpSteps().push_back(std::move(step)); }
+
+int AppRunner::AddEventHandler(EventHandler handler)
+{
+    eventHandlers.emplace_back(nextEventHandlerId, std::move(handler));
+    return nextEventHandlerId++;
+}
+
+void AppRunner::RemoveEventHandler(int id)
+{
+    std::erase_if(eventHandlers, [id](const auto& entry) { return entry.first == id; });
+}
+
+SDL_Window* AppRunner::Window() { return window; }
+
+AppRunner::AppRunner(Options runOptions) : options(std::move(runOptions)) {}
+
+AppRunner::~AppRunner() = default;
+
+int AppRunner::Run()
+{
+    Options::SetCurrent(options);
+    if (!Prepare()) return 2;
+    if (!StartServices()) {
+        Shutdown();
+        return 1;
+    }
+    if (!StartScene()) {
+        Shutdown();
+        return 2;
+    }
+    RunFrames();
+    const bool reported = WriteReport();
+    Shutdown();
+    return reported ? 0 : 1;
+}
+
+// Everything the command line names is checked before anything starts.
+bool AppRunner::Prepare()
+{
+    if (!options.scriptPath.empty()) {
+        std::string error;
+        std::optional<std::vector<ScriptCommand>> commands = ScriptParser::ParseFile(options.scriptPath, error);
+        if (!commands) {
+            Log::Error(error);
+            return false;
+        }
+        script = ScriptPlayer(std::move(*commands));
+    }
+    dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+    std::error_code error;
+    std::filesystem::create_directories(dataDir, error);
+    if (dataDir.empty() || error || !IsFolder(dataDir)) {
+        Log::Error("cannot use the data dir '" + dataDir + "'" + (error ? ": " + error.message() : ""));
+        return false;
+    }
+    if (!options.reportPath.empty()) {
+        const std::filesystem::path parent = std::filesystem::path(options.reportPath).parent_path();
+        if (!parent.empty() && !IsFolder(parent.string())) {
+            Log::Error("cannot write the report " + options.reportPath + ": no folder " + parent.string());
+            return false;
+        }
+    }
+    if (!options.assetsDir.empty() && !IsFolder(options.assetsDir)) {
+        Log::Error("no assets folder " + options.assetsDir);
+        return false;
+    }
+    return true;
+}
+
+bool AppRunner::StartServices()
+{
+    const std::filesystem::path dir(dataDir);
+    if (!Log::OpenFile((dir / "deadhills.log").string())) Log::Warning("cannot open the log file in " + dataDir);
+    Log::Info(std::string(Application::ProductName()) + " " + std::string(Application::Version()));
+
+    if (options.headless) UseHeadlessDrivers();
+    const Uint32 systems = SDL_INIT_EVENTS | SDL_INIT_TIMER | (options.headless ? 0 : SDL_INIT_VIDEO);
+    if (SDL_Init(systems) != 0) {
+        Log::Error(std::string("cannot start SDL: ") + SDL_GetError());
+        return false;
+    }
+    sdlStarted = true;
+
+    prefs = std::make_unique<SqlitePrefs>((dir / "prefs.sqlite").string());
+    Prefs::SetCurrent(prefs.get());
+
+    const uint32_t seed = options.seed ? *options.seed : std::random_device()();
+    Random::InitState(seed);
+    Log::Info("random seed " + std::to_string(seed));
+
+    const DateTime start = options.now ? *options.now : SystemClock::LocalNow();
+    if (options.headless) {
+        clock = std::make_unique<ManualClock>(start);
+    } else {
+        clock = std::make_unique<SystemClock>(start);
+    }
+    Clock::SetCurrent(clock.get());
+
+    char* basePath = SDL_GetBasePath();
+    Resources::SetSearchFolders(Resources::DefaultSearchFolders(options.assetsDir, basePath ? basePath : ""));
+    SDL_free(basePath);
+
+    RegisterScriptCommands();
+    // Headless runs must not depend on how fast a worker thread reads a scene.
+    SceneManager::waitForBackgroundLoads = options.headless;
+    // A scene switch already costs a frame: the store folds its journal in there, not mid-run.
+    sceneLoadedListener = SceneManager::AddLoadedListener([](Scene&, LoadSceneMode) { Prefs::Current().Checkpoint(); });
+    Time::Reset();
+    GameLoop::Reset();
+
+    if (!options.headless) {
+        window = SDL_CreateWindow("Dead Hills", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window) {
+            Log::Error(std::string("cannot open a window: ") + SDL_GetError() + " (try --headless)");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool AppRunner::StartScene()
+{
+    for (const StartUpStep& step : StartUpSteps()) step();
+    if (!options.scene.empty()) {
+        if (sceneStarter(options.scene)) return true;
+        Log::Error("no scene named '" + options.scene + "' is known to this build");
+        return false;
+    }
+    if (!sceneStarter(kFirstScene)) Log::Warning(std::string("no first scene '") + kFirstScene + "' yet; the run stays empty");
+    return true;
+}
+
+void AppRunner::RegisterScriptCommands()
+{
+    ScriptCommands::Register("clock", [](const ScriptCommand& command) {
+        const std::optional<TimeSpan> offset =
+            ScriptParser::ParseClockOffset(command.args.empty() ? "" : command.args.front());
+        if (!offset) return;
+        Clock::Current().Advance(*offset);
+        Log::Info("clock: now " + Clock::Current().Now().ToString());
+    });
+    ScriptCommands::Register("quit", [](const ScriptCommand&) { Application::Quit(); });
+}
+
+void AppRunner::RunFrames()
+{
+    lastFrameStart = RealSeconds();
+    while (!ShouldStop()) {
+        const double frameStart = RealSeconds();
+        const float frameTime = NextFrameTime();
+        PollEvents();
+        script.RunDue(Time::realtimeSinceStartup);
+        GameLoop::RunFrame(frameTime);
+        ++frames;
+        if (options.headless) {
+            // Advance by the difference of whole-run times so rounding never accumulates.
+            clock->Advance(TimeSpan::FromSeconds(frames / 60.0) - TimeSpan::FromSeconds((frames - 1) / 60.0));
+        }
+        frameStats.Add((RealSeconds() - frameStart) * 1000.0);
+        if (!options.headless && Time::targetFrameRate > 0) {
+            const double rest = 1.0 / Time::targetFrameRate - (RealSeconds() - frameStart);
+            if (rest > 0.0) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
+        }
+    }
+}
+
+bool AppRunner::ShouldStop() const
+{
+    if (GameLoop::QuitRequested()) return true;
+    if (options.frames && frames >= *options.frames) return true;
+    // The epsilon absorbs the float frame times summed into the run time.
+    return options.seconds && Time::realtimeSinceStartup >= *options.seconds - 1e-6;
+}
+
+float AppRunner::NextFrameTime()
+{
+    if (options.headless) return kHeadlessFrameTime;
+    const double now = RealSeconds();
+    const double elapsed = now - lastFrameStart;
+    lastFrameStart = now;
+    return std::min(static_cast<float>(elapsed), kMaxFrameTime);
+}
+
+void AppRunner::PollEvents()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT || event.type == SDL_APP_TERMINATING) GameLoop::RequestQuit();
+        const bool gained = event.type == SDL_APP_DIDENTERFOREGROUND ||
+                            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+        const bool lost = event.type == SDL_APP_WILLENTERBACKGROUND ||
+                          (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST);
+        if ((gained || lost) && Application::IsFocused() != gained) {
+            Application::SetFocused(gained);
+            GameLoop::SendFocus(gained);
+        }
+        // Copy: a handler may add or remove handlers.
+        const auto handlers = eventHandlers;
+        for (const auto& entry : handlers) entry.second(event);
+    }
+}
+
+bool AppRunner::WriteReport() const
+{
+    if (options.reportPath.empty()) return true;
+    nlohmann::json report = nlohmann::json::object();
+    ReportSections::WriteAll(report);
+    report["frames"] = frames;
+    report["seconds"] = Time::realtimeSinceStartup;
+    report["scene"] = SceneManager::ActiveScene().name;
+    report["frameTimeMs"] = {{"mean", frameStats.Mean()}, {"p99", frameStats.Percentile99()}, {"max", frameStats.Max()}};
+    std::ofstream out(options.reportPath);
+    out << report.dump(2) << '\n';
+    if (!out) Log::Error("cannot write the report " + options.reportPath);
+    return static_cast<bool>(out);
+}
+
+void AppRunner::Shutdown()
+{
+    // Objects may save in OnDestroy, so they go before the store.
+    SceneManager::RemoveLoadedListener(sceneLoadedListener);
+    SceneManager::Reset();
+    if (prefs) prefs->Checkpoint();
+    Prefs::SetCurrent(nullptr);
+    prefs.reset();
+    Clock::SetCurrent(nullptr);
+    clock.reset();
+    if (window) SDL_DestroyWindow(window);
+    window = nullptr;
+    if (sdlStarted) SDL_Quit();
+    sdlStarted = false;
+    Log::CloseFile();
+}
+
+} // namespace dh

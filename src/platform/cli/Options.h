@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/time/DateTime.h"
+
+namespace dh {
+
+// Everything the command line can ask for. Subsystems read what concerns them from
+// Options::Current() (the screenshot, the autopilot, the notification that opened the game).
+struct Options {
+    bool headless = false;
+    std::string dataDir;   // empty: the per-user folder
+    std::string assetsDir; // empty: searched next to the executable, then in the build and source trees
+    std::string scene;     // empty: the splash
+    std::optional<int> frames;
+    std::optional<double> seconds;
+    std::optional<DateTime> now;
+    std::optional<uint32_t> seed;
+    std::string scriptPath;
+    bool autopilot = false;
+    std::string reportPath;
+    std::string screenshotPath;
+    std::optional<int> openedFromNotification;
+    bool showVersion = false;
+    bool showHelp = false;
+
+    static const Options& Current();
+    static void SetCurrent(const Options& options);
+};
+
+} // namespace dh

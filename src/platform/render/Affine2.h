@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/math/Vector2.h"
+#include "platform/scene/Transform.h"
+
+namespace dh {
+
+// A transform's local-to-world mapping taken once, so drawing many points does not walk the
+// hierarchy (with its sines) per point.
+struct Affine2 {
+    Vector2 origin;
+    Vector2 xAxis{1.0f, 0.0f};
+    Vector2 yAxis{0.0f, 1.0f};
+
+    static Affine2 Of(const Transform& transform)
+    {
+        Vector2 o = transform.TransformPoint({0.0f, 0.0f});
+        return {o, transform.TransformPoint({1.0f, 0.0f}) - o, transform.TransformPoint({0.0f, 1.0f}) - o};
+    }
+    Vector2 operator()(Vector2 local) const { return origin + xAxis * local.x + yAxis * local.y; }
+};
+
+} // namespace dh

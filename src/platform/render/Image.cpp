@@ -1,0 +1,86 @@
+#include "platform/render/Image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <atomic>
+
+#include "platform/log/Log.h"
+
+namespace dh {
+
+namespace {
+
+uint32_t NextImageId()
+{
+    static std::atomic<uint32_t> next{1};
+    return next++;
+}
+
+SDL_Surface* MakeRgba(int width, int height)
+{
+    return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+}
+
+} // namespace
+
+Image::Image(SDL_Surface* rgba) : pixels(rgba), imageId(NextImageId()) {}
+
+Image::Image(int width, int height) : Image(MakeRgba(width, height))
+{
+    SDL_FillRect(pixels, nullptr, 0);
+}
+
+Image::~Image() { SDL_FreeSurface(pixels); }
+
+std::unique_ptr<Image> Image::Load(const std::string& path)
+{
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_Surface* loaded = file ? IMG_Load_RW(file, 1) : nullptr;
+    if (!loaded) {
+        Log::Error("cannot load image " + path + ": " + IMG_GetError());
+        return nullptr;
+    }
+    return FromSurface(loaded);
+}
+
+std::unique_ptr<Image> Image::FromSurface(SDL_Surface* surface)
+{
+    if (!surface) return nullptr;
+    SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (rgba != surface) SDL_FreeSurface(surface);
+    if (!rgba) return nullptr;
+    return std::unique_ptr<Image>(new Image(rgba));
+}
+
+std::unique_ptr<Image> Image::Placeholder(int size)
+{
+    auto image = std::make_unique<Image>(size, size);
+    const int cell = size / 4 > 0 ? size / 4 : 1;
+    for (int y = 0; y < size; ++y) {
+        auto* row = reinterpret_cast<uint8_t*>(image->pixels->pixels) + y * image->pixels->pitch;
+        for (int x = 0; x < size; ++x) {
+            bool magenta = ((x / cell) + (y / cell)) % 2 == 0;
+            uint8_t* p = row + x * 4;
+            p[0] = magenta ? 255 : 0;
+            p[1] = 0;
+            p[2] = magenta ? 255 : 0;
+            p[3] = 255;
+        }
+    }
+    return image;
+}
+
+int Image::width() const { return pixels->w; }
+int Image::height() const { return pixels->h; }
+
+uint32_t Image::PixelAt(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= pixels->w || y >= pixels->h) return 0;
+    const auto* p = reinterpret_cast<const uint8_t*>(pixels->pixels) + y * pixels->pitch + x * 4;
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+}
+
+} // namespace dh

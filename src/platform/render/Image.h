@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct SDL_Surface;
+
+namespace dh {
+
+// RGBA pixels in memory that any backend can upload as a texture. Each image has an id that
+// backends key their textures by; Touch() gives a new version after the pixels changed.
+class Image {
+public:
+    Image(int width, int height);
+    ~Image();
+    Image(const Image&) = delete;
+    Image& operator=(const Image&) = delete;
+
+    // nullptr (with a logged error) when the file is missing or not an image.
+    static std::unique_ptr<Image> Load(const std::string& path);
+    // Takes ownership of any surface; it is converted to RGBA.
+    static std::unique_ptr<Image> FromSurface(SDL_Surface* surface);
+    // A magenta and black checkerboard that shows where art failed to load.
+    static std::unique_ptr<Image> Placeholder(int size);
+
+    int width() const;
+    int height() const;
+    uint32_t id() const { return imageId; }
+    uint32_t version() const { return imageVersion; }
+    void Touch() { ++imageVersion; }
+    // RGBA at (x, y), top-left origin.
+    uint32_t PixelAt(int x, int y) const;
+
+    SDL_Surface* surface() const { return pixels; }
+
+private:
+    explicit Image(SDL_Surface* rgba);
+
+    SDL_Surface* pixels;
+    uint32_t imageId;
+    uint32_t imageVersion = 0;
+};
+
+} // namespace dh

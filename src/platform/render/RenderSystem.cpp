@@ -1,0 +1,154 @@
+#include "platform/render/RenderSystem.h"
+
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "platform/log/Log.h"
+#include "platform/loop/GameLoop.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/NullBackend.h"
+#include "platform/render/RenderService.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SoftwareBackend.h"
+#include "platform/render/WindowBackend.h"
+#include "platform/scene/SceneManager.h"
+
+namespace dh {
+
+namespace {
+
+struct State {
+    std::unique_ptr<RenderBackend> backend;
+    DrawList frameList;
+    int hook = -1;
+};
+
+State& Current()
+{
+    static State state;
+    return state;
+}
+
+struct SortEntry {
+    const Renderer* renderer;
+    float depth;
+    const Image* image;
+    size_t sequence;
+};
+
+bool DrawsBefore(const SortEntry& a, const SortEntry& b)
+{
+    if (a.renderer->sortingLayer != b.renderer->sortingLayer) return a.renderer->sortingLayer < b.renderer->sortingLayer;
+    if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
+    if (a.depth != b.depth) return a.depth > b.depth;
+    if (a.image != b.image) return std::less<const Image*>()(a.image, b.image);
+    return a.sequence < b.sequence;
+}
+
+void SyncScreenSize()
+{
+    State& state = Current();
+    if (!state.backend) return;
+    Screen::width = std::max(1, state.backend->width());
+    Screen::height = std::max(1, state.backend->height());
+}
+
+} // namespace
+
+void RenderSystem::Init(bool headless, int windowWidth, int windowHeight)
+{
+    Shutdown();
+    State& state = Current();
+    if (!headless) {
+        auto window = std::make_unique<WindowBackend>("Dead Hills", windowWidth, windowHeight);
+        if (window->ok()) {
+            state.backend = std::move(window);
+        } else {
+            Log::Error("no window, running headless");
+        }
+    }
+    if (!state.backend) state.backend = std::make_unique<NullBackend>(ScreenshotWidth, ScreenshotHeight);
+    SyncScreenSize();
+    state.hook = GameLoop::AddHook(GameLoop::Stage::Render, [] { RenderFrame(); });
+}
+
+void RenderSystem::Shutdown()
+{
+    State& state = Current();
+    if (state.hook >= 0) GameLoop::RemoveHook(state.hook);
+    state.hook = -1;
+    state.backend.reset();
+}
+
+bool RenderSystem::Initialised() { return Current().backend != nullptr; }
+
+RenderBackend* RenderSystem::Backend() { return Current().backend.get(); }
+
+void RenderSystem::RenderFrame()
+{
+    State& state = Current();
+    if (!state.backend) return;
+    SyncScreenSize();
+    RenderInto(*state.backend);
+}
+
+void RenderSystem::RenderInto(RenderBackend& backend)
+{
+    State& state = Current();
+    const Camera* camera = Camera::main();
+    const int w = backend.width(), h = backend.height();
+    if (camera) {
+        BuildDrawList(state.frameList, *camera, w, h);
+    } else {
+        state.frameList.Begin({}, 1.0f, 0.0f, w, h);
+    }
+    backend.Draw(state.frameList, camera ? camera->backgroundColor : Color::Black());
+}
+
+void RenderSystem::BuildDrawList(DrawList& list, const Camera& camera, int width, int height)
+{
+    const float size = std::max(camera.orthographicSize, 1e-4f);
+    list.Begin(camera.transform().position(), height / (2.0f * size), camera.transform().rotation(), width, height);
+    const Rect view = camera.ViewBounds(static_cast<float>(width) / std::max(height, 1));
+    list.SetView(view);
+
+    std::vector<SortEntry> entries;
+    for (const auto& scene : SceneManager::LoadedScenes()) {
+        const RenderService* service = scene->FindService<RenderService>();
+        if (!service) continue;
+        for (const Renderer* renderer : service->Renderers()) {
+            if (!renderer->bounds().Overlaps(view)) continue;
+            entries.push_back({renderer, renderer->transform().position().z, renderer->BatchImage(), entries.size()});
+        }
+    }
+    std::sort(entries.begin(), entries.end(), DrawsBefore);
+    for (const SortEntry& entry : entries) entry.renderer->Draw(list);
+}
+
+bool RenderSystem::SaveScreenshot(const std::string& path)
+{
+    const auto start = std::chrono::steady_clock::now();
+    // The camera's aspect follows the screen: frame the shot as the saved image is.
+    const int savedWidth = Screen::width, savedHeight = Screen::height;
+    Screen::width = ScreenshotWidth;
+    Screen::height = ScreenshotHeight;
+    SoftwareBackend software(ScreenshotWidth, ScreenshotHeight);
+    bool saved = software.ok();
+    if (saved) {
+        RenderInto(software);
+        saved = software.SavePng(path);
+    }
+    Screen::width = savedWidth;
+    Screen::height = savedHeight;
+    if (saved) {
+        const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        Log::Info("screenshot " + path + " saved in " + std::to_string(static_cast<int>(std::lround(ms))) + " ms");
+    }
+    return saved;
+}
+
+} // namespace dh

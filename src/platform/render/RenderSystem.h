@@ -1,0 +1,37 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace dh {
+
+class Camera;
+class DrawList;
+class RenderBackend;
+
+// Owns the frame's backend and draws every loaded scene through the main camera in the
+// loop's Render stage. Headless runs draw into the null backend and use the software
+// backend only for the frames they save.
+class RenderSystem {
+public:
+    static constexpr int ScreenshotWidth = 1920;
+    static constexpr int ScreenshotHeight = 1080;
+
+    // Opens the window (or the null backend when headless) and hooks into the loop. A window
+    // that cannot open is logged and the run goes on headless.
+    static void Init(bool headless, int windowWidth = 1280, int windowHeight = 720);
+    static void Shutdown();
+    static bool Initialised();
+    static RenderBackend* Backend();
+
+    // Draws the current frame into the active backend (the loop's Render stage does this).
+    static void RenderFrame();
+    // Renders the current frame with the software backend at 1920 x 1080 into a PNG.
+    static bool SaveScreenshot(const std::string& path);
+
+    // The draw list of every loaded scene seen by camera in a width x height target.
+    static void BuildDrawList(DrawList& list, const Camera& camera, int width, int height);
+    // Draws the main camera's view into any backend (tests, benchmarks, screenshots).
+    static void RenderInto(RenderBackend& backend);
+};
+
+} // namespace dh

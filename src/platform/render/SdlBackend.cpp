@@ -1,0 +1,94 @@
+#include "platform/render/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <string>
+
+#include "platform/log/Log.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Image.h"
+
+namespace dh {
+
+static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(DrawVertex, r) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord));
+
+SdlBackend::~SdlBackend() { DestroyRenderer(); }
+
+void SdlBackend::DestroyRenderer()
+{
+    DestroyTextures();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    renderer = nullptr;
+}
+
+void SdlBackend::DestroyTextures()
+{
+    for (auto& [id, cached] : textures) SDL_DestroyTexture(cached.texture);
+    textures.clear();
+}
+
+int SdlBackend::width() const
+{
+    int w = 0, h = 0;
+    if (renderer) SDL_GetRendererOutputSize(renderer, &w, &h);
+    return w;
+}
+
+int SdlBackend::height() const
+{
+    int w = 0, h = 0;
+    if (renderer) SDL_GetRendererOutputSize(renderer, &w, &h);
+    return h;
+}
+
+SDL_Texture* SdlBackend::TextureFor(const Image& image)
+{
+    CachedTexture& cached = textures[image.id()];
+    if (cached.texture && cached.version == image.version()) return cached.texture;
+    if (cached.texture) SDL_DestroyTexture(cached.texture);
+    cached.texture = SDL_CreateTextureFromSurface(renderer, image.surface());
+    cached.version = image.version();
+    if (!cached.texture) {
+        Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeLinear);
+    return cached.texture;
+}
+
+void SdlBackend::Submit(SDL_Texture* texture, const Image*, const DrawVertex* vertices, int vertexCount,
+                        const int* indices, int indexCount)
+{
+    SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount, indices,
+                       indexCount);
+}
+
+void SdlBackend::Draw(const DrawList& list, Color background)
+{
+    stats = {};
+    if (!renderer) return;
+    auto byte = [](float c) { return static_cast<Uint8>(c <= 0.0f ? 0 : c >= 1.0f ? 255 : c * 255.0f + 0.5f); };
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, byte(background.r), byte(background.g), byte(background.b), 255);
+    SDL_RenderClear(renderer);
+    SDL_Texture* bound = nullptr;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        SDL_Texture* texture = batch.image ? TextureFor(*batch.image) : nullptr;
+        if (batch.image && !texture) continue;
+        if (texture && texture != bound) {
+            ++stats.textureSwitches;
+            bound = texture;
+        }
+        Submit(texture, batch.image, list.Vertices().data() + batch.firstVertex, batch.vertexCount,
+               list.Indices().data() + batch.firstIndex, batch.indexCount);
+        ++stats.drawCalls;
+        stats.triangles += batch.indexCount / 3;
+    }
+    Present();
+}
+
+} // namespace dh

@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <unordered_map>
+
+#include "platform/render/RenderBackend.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace dh {
+
+class Image;
+struct DrawVertex;
+
+// Shared drawing through an SDL renderer: images become textures on first use (and again
+// after they change), each batch is one geometry call.
+class SdlBackend : public RenderBackend {
+public:
+    ~SdlBackend() override;
+
+    int width() const override;
+    int height() const override;
+    void Draw(const DrawList& list, Color background) override;
+
+protected:
+    SdlBackend() = default;
+    void SetRenderer(SDL_Renderer* created) { renderer = created; }
+    // Textures and renderer, before what the renderer draws into goes away.
+    void DestroyRenderer();
+    SDL_Renderer* sdlRenderer() const { return renderer; }
+    virtual void Present() {}
+    // One batch's triangles; indices count from vertices.
+    virtual void Submit(SDL_Texture* texture, const Image* image, const DrawVertex* vertices, int vertexCount,
+                        const int* indices, int indexCount);
+
+private:
+    struct CachedTexture {
+        SDL_Texture* texture = nullptr;
+        uint32_t version = 0;
+    };
+    SDL_Texture* TextureFor(const Image& image);
+    void DestroyTextures();
+
+    SDL_Renderer* renderer = nullptr;
+    std::unordered_map<uint32_t, CachedTexture> textures;
+};
+
+} // namespace dh

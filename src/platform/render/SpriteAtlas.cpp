@@ -1,0 +1,152 @@
+#include "platform/render/SpriteAtlas.h"
+
+#include <SDL.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "platform/log/Log.h"
+
+namespace dh {
+
+namespace {
+
+struct Library {
+    std::string directory = std::string(DEADHILLS_BUILD_ASSETS) + "/art";
+    std::map<std::string, std::unique_ptr<SpriteAtlas::Atlas>, std::less<>> atlases;  // null: failed to load
+    std::set<std::string, std::less<>> reported;
+    std::unique_ptr<Image> placeholderImage;
+    uint32_t generation = 1;
+    Sprite placeholder;
+};
+
+Library& Lib()
+{
+    static Library library;
+    return library;
+}
+
+const Sprite& Placeholder()
+{
+    Library& lib = Lib();
+    if (!lib.placeholderImage) {
+        lib.placeholderImage = Image::Placeholder(64);
+        lib.placeholder = {"placeholder", lib.placeholderImage.get(), {0, 0, 64, 64}, 100.0f, true};
+    }
+    return lib.placeholder;
+}
+
+// Whole file through SDL so the same code reads from an Android package.
+bool ReadText(const std::string& path, std::string& text)
+{
+    size_t size = 0;
+    void* data = SDL_LoadFile(path.c_str(), &size);
+    if (!data) return false;
+    text.assign(static_cast<const char*>(data), size);
+    SDL_free(data);
+    return true;
+}
+
+bool ParseLine(const std::string& line, SpriteAtlas::Atlas& atlas, const std::string& directory)
+{
+    std::istringstream in(line);
+    std::string kind;
+    in >> kind;
+    if (kind == "page") {
+        size_t index = 0;
+        std::string file;
+        if (!(in >> index >> file) || index != atlas.pages.size()) return false;
+        atlas.pages.push_back(Image::Load(directory + "/" + file));
+        return atlas.pages.back() != nullptr;
+    }
+    if (kind == "sprite") {
+        Sprite sprite;
+        size_t page = 0;
+        if (!(in >> sprite.name >> page >> sprite.pixelRect.x >> sprite.pixelRect.y >> sprite.pixelRect.width >>
+              sprite.pixelRect.height >> sprite.pixelsPerUnit)) {
+            return false;
+        }
+        if (page >= atlas.pages.size() || !atlas.pages[page] || sprite.pixelsPerUnit <= 0.0f) return false;
+        sprite.image = atlas.pages[page].get();
+        sprite.name = atlas.name + "/" + sprite.name;
+        atlas.sprites.push_back(std::move(sprite));
+        return true;
+    }
+    return line.empty() || line[0] == '#';
+}
+
+SpriteAtlas::Atlas* FindAtlas(std::string_view atlasName)
+{
+    Library& lib = Lib();
+    auto it = lib.atlases.find(atlasName);
+    if (it == lib.atlases.end()) {
+        it = lib.atlases.emplace(std::string(atlasName), SpriteAtlas::LoadAtlas(lib.directory, std::string(atlasName))).first;
+    }
+    return it->second.get();
+}
+
+const Sprite* Resolve(std::string_view name)
+{
+    size_t slash = name.rfind('/');
+    if (slash == std::string_view::npos) return nullptr;
+    SpriteAtlas::Atlas* atlas = FindAtlas(name.substr(0, slash));
+    if (!atlas) return nullptr;
+    for (const Sprite& sprite : atlas->sprites) {
+        if (sprite.name == name) return &sprite;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::unique_ptr<SpriteAtlas::Atlas> SpriteAtlas::LoadAtlas(const std::string& directory, const std::string& atlasName)
+{
+    const std::string path = directory + "/" + atlasName + ".atlas";
+    std::string text;
+    if (!ReadText(path, text)) {
+        Log::Error("cannot read atlas index " + path);
+        return nullptr;
+    }
+    auto atlas = std::make_unique<Atlas>();
+    atlas->name = atlasName;
+    std::istringstream lines(text);
+    std::string line;
+    int lineNumber = 0;
+    while (std::getline(lines, line)) {
+        ++lineNumber;
+        if (!ParseLine(line, *atlas, directory)) {
+            Log::Error(path + ":" + std::to_string(lineNumber) + ": bad atlas line skipped");
+        }
+    }
+    return atlas;
+}
+
+const Sprite& SpriteAtlas::Get(std::string_view name)
+{
+    if (const Sprite* sprite = Resolve(name)) return *sprite;
+    Library& lib = Lib();
+    if (lib.reported.emplace(name).second) Log::Error("missing sprite '" + std::string(name) + "', drawing a placeholder");
+    return Placeholder();
+}
+
+bool SpriteAtlas::Has(std::string_view name) { return Resolve(name) != nullptr; }
+
+void SpriteAtlas::SetDirectory(std::string directory)
+{
+    Clear();
+    Lib().directory = std::move(directory);
+}
+
+const std::string& SpriteAtlas::Directory() { return Lib().directory; }
+
+uint32_t SpriteAtlas::Generation() { return Lib().generation; }
+
+void SpriteAtlas::Clear()
+{
+    ++Lib().generation;
+    Lib().atlases.clear();
+    Lib().reported.clear();
+}
+
+} // namespace dh

@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/render/Image.h"
+#include "platform/render/Sprite.h"
+
+namespace dh {
+
+// The built art: "<atlas>/<sprite>" names ("props/crate") resolve to regions of the pages the
+// build packed into <art dir>/<atlas>.png with the index <atlas>.atlas. Atlases load on first
+// use. A name that does not resolve gets the placeholder sprite and one logged error.
+class SpriteAtlas {
+public:
+    static const Sprite& Get(std::string_view name);
+    // True when the name resolves to real art (loads its atlas if needed).
+    static bool Has(std::string_view name);
+    // Where the built atlases are; by default the build's assets folder.
+    static void SetDirectory(std::string directory);
+    static const std::string& Directory();
+    // Drops every loaded atlas (tests, a changed directory); sprites got earlier become
+    // invalid, which a changed Generation() tells holders of cached pointers.
+    static void Clear();
+    static uint32_t Generation();
+
+    // One atlas: its pages and sprites, read from an index file.
+    struct Atlas {
+        std::string name;
+        std::vector<std::unique_ptr<Image>> pages;
+        std::vector<Sprite> sprites;
+    };
+    // Parses an index; problems are logged and the lines skipped.
+    static std::unique_ptr<Atlas> LoadAtlas(const std::string& directory, const std::string& atlasName);
+};
+
+} // namespace dh

@@ -1,0 +1,18 @@
+#include "run/BrokenBeamSpawner.h"
+
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/PropertyReader.h"
+#include "run/AuthoredValues.h"
+#include "run/BrokenBeam.h"
+
+namespace dh {
+
+void BrokenBeamSpawner::ReadProperties(PropertyReader& reader)
+{
+    reader.Ref("brokenBeam", brokenBeam);
+    AuthoredValues::ReadSize(reader, "size", size);
+}
+
+DH_REGISTER_COMPONENT(BrokenBeamSpawner);
+
+} // namespace dh

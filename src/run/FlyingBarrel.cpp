@@ -1,0 +1,26 @@
+#include "run/FlyingBarrel.h"
+
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/PropertyReader.h"
+#include "run/AuthoredValues.h"
+#include "run/BarrelBalloon.h"
+
+namespace dh {
+
+void FlyingBarrel::ReadProperties(PropertyReader& reader)
+{
+    AuthoredValues::ReadPositive(reader, "explosionImpuls", explosionImpuls);
+    AuthoredValues::ReadNonNegative(reader, "force", force);
+    AuthoredValues::ReadPositive(reader, "radius", radius);
+    AuthoredValues::ReadNonNegative(reader, "upliftModifer", upliftModifer);
+    AuthoredValues::ReadNonNegative(reader, "rotateForceModifier", rotateForceModifier);
+    reader.Read("doSlowMotion", doSlowMotion);
+    reader.Read("doCameraShake", doCameraShake);
+    reader.Ref("barrelBalloon", barrelBalloon);
+}
+
+PlaceholderLook FlyingBarrel::Look() const { return {"levels/barrel_red", {0.9f, 1.2f}, Color::FromHex(0xD03A2A)}; }
+
+DH_REGISTER_COMPONENT(FlyingBarrel);
+
+} // namespace dh

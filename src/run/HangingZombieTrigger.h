@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/math/Vector2.h"
+#include "platform/scene/Component.h"
+
+namespace dh {
+
+class HangingZombie;
+
+// The area before a hanging zombie: the first body to enter uses it up, and only the car
+// makes the zombie drop.
+class HangingZombieTrigger : public Component {
+public:
+    void ReadProperties(PropertyReader& reader) override;
+
+    HangingZombie* hangingZombie = nullptr;
+    Vector2 size{2.0f, 2.0f};
+};
+
+} // namespace dh

@@ -1,0 +1,28 @@
+#include "run/LevelObstacleSprites.h"
+
+#include <string>
+
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/PropertyReader.h"
+#include "run/AuthoredValues.h"
+
+namespace dh {
+
+void LevelObstacleSprites::ReadProperties(PropertyReader& reader)
+{
+    AuthoredValues::ReadAtLeast(reader, "levelID", 1, levelID);
+    reader.Read("crateSprites", crateSprites);
+    std::vector<int> ids = levelCrateIds;
+    reader.Read("levelCrateIds", ids);
+    for (int id : ids) {
+        if (id < 0 || id >= static_cast<int>(crateSprites.size())) {
+            reader.Error("levelCrateIds entry " + std::to_string(id) + " has no crate picture");
+            return;
+        }
+    }
+    levelCrateIds = std::move(ids);
+}
+
+DH_REGISTER_COMPONENT(LevelObstacleSprites);
+
+} // namespace dh

@@ -1,0 +1,12 @@
+#pragma once
+#include "run/LevelPlaceholder.h"
+
+namespace dh {
+
+// A crane magnet with a looping hum that plays only while it is in view.
+class Magnet : public LevelPlaceholder {
+public:
+    PlaceholderLook Look() const override;
+};
+
+} // namespace dh

@@ -1,0 +1,44 @@
+#include "run/ObstacleId.h"
+
+#include <cctype>
+
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/PropertyReader.h"
+#include "run/AuthoredValues.h"
+
+namespace dh {
+
+void ObstacleId::ReadProperties(PropertyReader& reader)
+{
+    AuthoredValues::ReadNamed(reader, "obstacle", {"Crate", "WoodPlank", "Barrel", "Cone", "Chest"}, obstacle);
+    if (obstacle == WoodPlank && PlankNumber(reader.Object().name) < 1) {
+        reader.Error("a plank marker needs its plank number (1 or more) in its name");
+    }
+}
+
+int ObstacleId::PlankNumber(const std::string& objectName)
+{
+    size_t i = 0;
+    while (i < objectName.size() && !std::isdigit(static_cast<unsigned char>(objectName[i]))) ++i;
+    int number = 0;
+    for (; i < objectName.size() && std::isdigit(static_cast<unsigned char>(objectName[i])); ++i) {
+        if (number > 100000) break;   // a run of digits this long is no plank number
+        number = number * 10 + (objectName[i] - '0');
+    }
+    return number;
+}
+
+PlaceholderLook ObstacleId::Look() const
+{
+    switch (obstacle) {
+    case WoodPlank: return {"levels/plank", {3.0f, 0.35f}, Color::FromHex(0xA0703C)};
+    case Barrel: return {"levels/barrel_red", {0.9f, 1.2f}, Color::FromHex(0xD03A2A)};
+    case Cone: return {"levels/cone", {0.6f, 0.9f}, Color::FromHex(0xF07A1A)};
+    case Chest: return {"levels/chest", {1.1f, 0.9f}, Color::FromHex(0xE8B82A)};
+    default: return {"levels/crate", {1.0f, 1.0f}, Color::FromHex(0xB07A3A)};
+    }
+}
+
+DH_REGISTER_COMPONENT(ObstacleId);
+
+} // namespace dh

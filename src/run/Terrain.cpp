@@ -1,0 +1,62 @@
+#include "run/Terrain.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/PropertyReader.h"
+#include "run/AuthoredValues.h"
+
+namespace dh {
+
+namespace {
+
+// Keeps the points that advance at least minPointSpacing to the right; returns how many
+// were dropped.
+size_t KeepAdvancingPoints(std::vector<Vector2>& points)
+{
+    std::vector<Vector2> kept;
+    kept.reserve(points.size());
+    for (const Vector2& p : points) {
+        if (kept.empty() || p.x - kept.back().x >= Terrain::minPointSpacing) kept.push_back(p);
+    }
+    const size_t dropped = points.size() - kept.size();
+    points = std::move(kept);
+    return dropped;
+}
+
+} // namespace
+
+void Terrain::ReadProperties(PropertyReader& reader)
+{
+    reader.Read("points", points);
+    if (size_t dropped = KeepAdvancingPoints(points)) {
+        reader.Error("dropped " + std::to_string(dropped) + " terrain points that do not advance 1 cm to the right");
+    }
+    if (points.size() == 1) {
+        reader.Error("terrain needs at least two points");
+        points.clear();
+    }
+    reader.Read("fillColor", fillColor);
+    reader.Read("edgeColor", edgeColor);
+    AuthoredValues::ReadNonNegative(reader, "edgeWidth", edgeWidth);
+    AuthoredValues::ReadPositive(reader, "depth", depth);
+}
+
+float Terrain::HeightAt(float localX) const
+{
+    if (points.empty()) return 0.0f;
+    if (localX <= points.front().x) return points.front().y;
+    if (localX >= points.back().x) return points.back().y;
+    auto next = std::upper_bound(points.begin(), points.end(), localX,
+                                 [](float x, const Vector2& p) { return x < p.x; });
+    const Vector2& b = *next;
+    const Vector2& a = *(next - 1);
+    return a.y + (b.y - a.y) * (localX - a.x) / (b.x - a.x);
+}
+
+std::vector<Vector2> Terrain::ColliderPoints() const { return {points.rbegin(), points.rend()}; }
+
+DH_REGISTER_COMPONENT(Terrain);
+
+} // namespace dh

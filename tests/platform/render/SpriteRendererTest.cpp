@@ -1,0 +1,169 @@
+#include <filesystem>
+#include <fstream>
+
+#include "RenderFixture.h"
+#include "platform/log/Log.h"
+#include "platform/render/Image.h"
+#include "platform/render/NullBackend.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SoftwareBackend.h"
+#include "platform/render/SpriteAtlas.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace dh {
+namespace {
+
+uint32_t Rgb(uint32_t rgba) { return rgba >> 8; }
+uint32_t Alpha(uint32_t rgba) { return rgba & 0xFF; }
+
+// The rasteriser may sample half a pixel off: accept the art's colour within one pixel.
+bool MatchesArtNear(const Sprite& sprite, int artX, int artY, uint32_t rendered)
+{
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            uint32_t art = sprite.image->PixelAt(int(sprite.pixelRect.x) + artX + dx, int(sprite.pixelRect.y) + artY + dy);
+            if (Rgb(art) == Rgb(rendered)) return true;
+        }
+    }
+    return false;
+}
+
+// The camera sees 2 x 2 units on a 200 x 200 target: 100 pixels a unit, the art's own scale.
+class SpriteRendererTest : public RenderFixture {
+protected:
+    void SetUp() override
+    {
+        RenderFixture::SetUp();
+        SpriteAtlas::SetDirectory(std::string(DEADHILLS_BUILD_ASSETS) + "/art");
+        Screen::width = 200;
+        Screen::height = 200;
+        camera->orthographicSize = 1.0f;
+        camera->backgroundColor = Color::Black();
+    }
+
+    SpriteRenderer& AddSprite(const char* name, Vector3 position, const char* sprite)
+    {
+        GameObject& object = GameObject::Create(name);
+        object.transform().localPosition = position;
+        auto& renderer = object.AddComponent<SpriteRenderer>();
+        renderer.SetSprite(sprite);
+        return renderer;
+    }
+
+    SoftwareBackend target{200, 200};
+};
+
+TEST_F(SpriteRendererTest, SoftwareBackendDrawsTheSpritesPixels)
+{
+    SpriteRenderer& crate = AddSprite("Crate", {}, "props/crate");
+    RenderSystem::RenderInto(target);
+    const Sprite& sprite = crate.sprite();
+    ASSERT_FALSE(sprite.placeholder);
+    // The 100 x 100 crate covers pixels 50..149; sample opaque pixels across it.
+    for (int y = 55; y < 150; y += 17) {
+        for (int x = 55; x < 150; x += 19) {
+            uint32_t art = sprite.image->PixelAt(int(sprite.pixelRect.x) + x - 50, int(sprite.pixelRect.y) + y - 50);
+            if (Alpha(art) != 255) continue;
+            EXPECT_TRUE(MatchesArtNear(sprite, x - 50, y - 50, target.PixelAt(x, y))) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(Rgb(target.PixelAt(20, 20)), 0u);  // background around it
+
+    // The barrel's shading is lopsided: flipped, its left column shows on the right.
+    crate.SetSprite("props/barrel");
+    crate.flipX = true;
+    RenderSystem::RenderInto(target);
+    const Sprite& barrel = crate.sprite();
+    const int left = 100 - 42, top = 100 - 56;
+    EXPECT_TRUE(MatchesArtNear(barrel, 16, 60, target.PixelAt(left + 83 - 16, top + 60)));
+    EXPECT_FALSE(MatchesArtNear(barrel, 16, 60, target.PixelAt(left + 16, top + 60)));
+
+    crate.SetSprite("props/crate");
+    crate.color = Color{1.0f, 0.0f, 0.0f, 0.5f};
+    crate.flipX = false;
+    RenderSystem::RenderInto(target);
+    uint32_t tinted = target.PixelAt(100, 60);
+    EXPECT_EQ((tinted >> 8) & 0xFF, 0u);  // green gone
+    EXPECT_NEAR(double(tinted >> 24), ((sprite.image->PixelAt(int(sprite.pixelRect.x) + 50, int(sprite.pixelRect.y) + 10) >> 24) * 0.5), 3.0);
+}
+
+struct OrderCase {
+    int layerA, orderA;
+    float zA;
+    int layerB, orderB;
+    float zB;
+    bool aOnTop;
+};
+
+TEST_F(SpriteRendererTest, DrawOrderIsLayerThenOrderThenDepth)
+{
+    const OrderCase cases[] = {
+        {1, 0, 0.0f, 0, 5, 0.0f, true},    // layer beats order
+        {0, 2, 5.0f, 0, 1, 0.0f, true},    // order beats depth
+        {0, 0, -1.0f, 0, 0, 1.0f, true},   // nearer (smaller z) on top
+        {0, 0, 2.0f, 0, 0, 1.0f, false},
+    };
+    for (const OrderCase& c : cases) {
+        SceneManager::Reset();
+        SetUp();
+        SpriteRenderer& a = AddSprite("A", {0, 0, c.zA}, "fx/spark");
+        SpriteRenderer& b = AddSprite("B", {0, 0, c.zB}, "fx/spark");
+        a.color = {1, 0, 0, 1};
+        b.color = {0, 0, 1, 1};
+        a.sortingLayer = c.layerA;
+        a.sortingOrder = c.orderA;
+        b.sortingLayer = c.layerB;
+        b.sortingOrder = c.orderB;
+        RenderSystem::RenderInto(target);
+        EXPECT_EQ(Rgb(target.PixelAt(100, 100)), c.aOnTop ? 0xFF0000u : 0x0000FFu)
+            << c.layerA << " " << c.orderA << " " << c.zA;
+    }
+}
+
+TEST_F(SpriteRendererTest, OneTextureSwitchPerAtlasWhenSortingAllows)
+{
+    for (int i = 0; i < 60; ++i) {
+        AddSprite("S", {0.01f * i, 0, 0}, i % 2 ? "props/crate" : "icons/coin");
+    }
+    NullBackend null(200, 200);
+    RenderSystem::RenderInto(null);
+    EXPECT_EQ(null.LastFrame().textureSwitches, 2);
+    EXPECT_EQ(null.LastFrame().triangles, 120);
+    RenderSystem::RenderInto(target);
+    EXPECT_EQ(target.LastFrame().textureSwitches, 2);
+}
+
+TEST_F(SpriteRendererTest, MissingArtDrawsAPlaceholderAndLogsOnce)
+{
+    LogCapture log;
+    SpriteRenderer& ghost = AddSprite("Ghost", {}, "props/no_such_thing");
+    AddSprite("Ghost2", {0.5f, 0, 1}, "props/no_such_thing");
+    RenderSystem::RenderInto(target);
+    EXPECT_TRUE(ghost.sprite().placeholder);
+    uint32_t pixel = Rgb(target.PixelAt(100, 100));
+    EXPECT_TRUE(pixel == 0xFF00FFu || pixel == 0u) << std::hex << pixel;
+    int reports = 0;
+    for (const auto& line : log.Lines()) reports += line.find("props/no_such_thing") != std::string::npos;
+    EXPECT_EQ(reports, 1);
+}
+
+TEST_F(SpriteRendererTest, BrokenAtlasFilesAreLoggedNotFatal)
+{
+    const auto dir = std::filesystem::temp_directory_path() / "dh_broken_atlas";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "bad.atlas") << "page 0 bad_missing.png 64 64\nsprite x 0 0 0 8 8 100\nnonsense\n";
+    std::ofstream(dir / "junk.png") << "not a png";
+    std::ofstream(dir / "junk.atlas") << "page 0 junk.png 8 8\nsprite y 0 0 0 8 8 100\n";
+    SpriteAtlas::SetDirectory(dir.string());
+    LogCapture log;
+    EXPECT_TRUE(SpriteAtlas::Get("bad/x").placeholder);
+    EXPECT_TRUE(SpriteAtlas::Get("junk/y").placeholder);
+    EXPECT_TRUE(SpriteAtlas::Get("absent/z").placeholder);
+    EXPECT_TRUE(log.Contains("bad_missing.png"));
+    EXPECT_TRUE(log.Contains("absent.atlas"));
+    SpriteAtlas::SetDirectory(std::string(DEADHILLS_BUILD_ASSETS) + "/art");
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+} // namespace dh

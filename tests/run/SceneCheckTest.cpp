@@ -1,0 +1,174 @@
+// Every level section and the tutorial: loads cleanly, matches the balance table, is
+// drivable and has nothing buried in the ground.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <numbers>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/log/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "run/ChestID.h"
+#include "run/LevelObstacleSprites.h"
+#include "run/Parallax.h"
+#include "run/Prop.h"
+#include "run/SectionSettings.h"
+#include "run/SnowFall.h"
+#include "run/Terrain.h"
+#include "run/SceneFileProbe.h"
+
+using namespace dh;
+
+namespace {
+
+const std::string scenesFolder = std::string(DEADHILLS_SOURCE_ASSETS) + "/scenes/";
+const std::string gameDataFile = std::string(DEADHILLS_SOURCE_ASSETS) + "/data/GameData.json";
+
+std::vector<std::string> SceneNames()
+{
+    std::vector<std::string> names{"lvl_tutorial"};
+    for (int level = 1; level <= 12; ++level) {
+        for (int section = 1; section <= 3; ++section) names.push_back("lvl_" + std::to_string(level) + "_" + std::to_string(section));
+    }
+    return names;
+}
+
+// The whole road of a section as one height function over world x.
+struct Road {
+    std::vector<const Terrain*> pieces;
+
+    bool Covers(float x) const { return Piece(x) != nullptr; }
+    float HeightAt(float x) const
+    {
+        const Terrain* t = Piece(x);
+        const Vector3 origin = t->transform().position();
+        return origin.y + t->HeightAt(x - origin.x);
+    }
+
+private:
+    const Terrain* Piece(float x) const
+    {
+        for (const Terrain* t : pieces) {
+            const float origin = t->transform().position().x;
+            if (!t->points.empty() && x >= origin + t->points.front().x && x <= origin + t->points.back().x) return t;
+        }
+        return nullptr;
+    }
+};
+
+// Objects whose position is not a place on the road: the road itself, scenery standing
+// on it and settings.
+bool IsScenery(const GameObject& object)
+{
+    return object.GetComponent<Terrain>() || object.GetComponent<Prop>() || object.GetComponent<Parallax>() ||
+           object.GetComponent<SnowFall>() || object.GetComponent<SectionSettings>();
+}
+
+void CollectPlaced(GameObject& object, std::vector<GameObject*>& out)
+{
+    if (!IsScenery(object) && (!object.Components().empty() || object.childCount() == 0)) out.push_back(&object);
+    for (const auto& child : object.children()) CollectPlaced(*child, out);
+}
+
+class SceneCheck : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override
+    {
+        SceneManager::Reset();
+        scene = &SceneManager::ReplaceActiveScene(GetParam());
+        problems = SceneFileProbe::Load(scenesFolder + GetParam() + ".json", *scene);
+        for (const auto& root : scene->Roots()) {
+            std::vector<Terrain*> found;
+            root->GetComponentsInChildren(found, true);
+            road.pieces.insert(road.pieces.end(), found.begin(), found.end());
+        }
+    }
+    void TearDown() override { SceneManager::Reset(); }
+
+    template <class T> std::vector<T*> All() const
+    {
+        std::vector<T*> found;
+        for (const auto& root : scene->Roots()) root->GetComponentsInChildren(found, true);
+        return found;
+    }
+
+    LogCapture log;
+    Scene* scene = nullptr;
+    int problems = 0;
+    Road road;
+};
+
+TEST_P(SceneCheck, LoadsWithoutProblems)
+{
+    EXPECT_EQ(problems, 0) << (log.Lines().empty() ? "" : log.Lines().front());
+    const auto settings = All<SectionSettings>();
+    ASSERT_EQ(settings.size(), 1u);
+    EXPECT_NE(settings[0]->startPosition, nullptr);
+    EXPECT_NE(settings[0]->finishPosition, nullptr);
+    ASSERT_NE(scene->Find("Track/Finish"), nullptr);
+    EXPECT_NE(scene->Find("Track/end"), nullptr) << "the finish needs its \"end\" mark beside it";
+    EXPECT_FALSE(road.pieces.empty());
+}
+
+TEST_P(SceneCheck, LengthAndChestsMatchTheBalanceTable)
+{
+    const auto settings = All<SectionSettings>();
+    ASSERT_EQ(settings.size(), 1u);
+    const SectionSettings& s = *settings[0];
+    if (s.level == 0) GTEST_SKIP() << "the tutorial is not in the balance table";
+    std::ifstream in(gameDataFile);
+    if (!in) GTEST_SKIP() << "no " << gameDataFile;
+    const nlohmann::json data = nlohmann::json::parse(in);
+    const size_t index = static_cast<size_t>((s.level - 1) * 3 + s.section - 1);
+    ASSERT_EQ(scene->name, "lvl_" + std::to_string(s.level) + "_" + std::to_string(s.section));
+    ASSERT_NE(s.startPosition, nullptr);
+    ASSERT_NE(s.finishPosition, nullptr);
+    const float length = s.finishPosition->position().x - s.startPosition->position().x;
+    EXPECT_NEAR(length, data.at("sectionDistances").at(index).get<float>(), 0.01f);
+
+    std::multiset<int> numbers;
+    for (const ChestID* chest : All<ChestID>()) numbers.insert(chest->chestID);
+    std::multiset<int> expected;
+    for (int n = 0; n < data.at("chestsCountPerLevel").at(index).get<int>(); ++n) expected.insert(n);
+    EXPECT_EQ(numbers, expected) << "chest numbers must be 0..count-1, each once";
+}
+
+TEST_P(SceneCheck, RoadIsDrivable)
+{
+    const float maxSlope = std::tan(35.0f * std::numbers::pi_v<float> / 180.0f);
+    const float window = 5.0f * std::cos(35.0f * std::numbers::pi_v<float> / 180.0f);
+    for (const Terrain* piece : road.pieces) {
+        const float origin = piece->transform().position().x;
+        const float from = origin + piece->points.front().x;
+        const float to = origin + piece->points.back().x;
+        for (float x = from; x + window <= to; x += 0.1f) {
+            const float climb = road.HeightAt(x + window) - road.HeightAt(x);
+            ASSERT_LE(climb, maxSlope * window) << "a climb steeper than 35 degrees over 5 m at x = " << x;
+        }
+        for (float x = from; x + 0.3f <= to; x += 0.05f) {
+            ASSERT_LE(road.HeightAt(x + 0.3f) - road.HeightAt(x), 0.3f) << "a step higher than 0.3 m at x = " << x;
+        }
+    }
+}
+
+TEST_P(SceneCheck, EverythingPlacedStandsAboveTheRoad)
+{
+    std::vector<GameObject*> placed;
+    for (const auto& root : scene->Roots()) CollectPlaced(*root, placed);
+    for (const GameObject* object : placed) {
+        const Vector3 p = object->transform().position();
+        ASSERT_TRUE(road.Covers(p.x)) << object->Path() << " at x = " << p.x << " is off the road";
+        EXPECT_GT(p.y, road.HeightAt(p.x)) << object->Path() << " is in the ground";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sections, SceneCheck, ::testing::ValuesIn(SceneNames()),
+                         [](const auto& param) { return param.param; });
+
+} // namespace

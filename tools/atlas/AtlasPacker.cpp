@@ -1,0 +1,93 @@
+// deadhills_atlas <out dir> <atlas name> <pixels per unit> <png>...
+// Writes <out dir>/<atlas>.png (and <atlas>_<n>.png for further pages) and <atlas>.atlas:
+//   page <index> <file> <width> <height>
+//   sprite <name> <page> <x> <y> <width> <height> <pixels per unit>
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AtlasLayout.h"
+
+namespace {
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr int MaxPageSide = 2048;
+constexpr int Padding = 2;
+
+SurfacePtr LoadRgba(const std::string& path)
+{
+    SurfacePtr loaded(IMG_Load(path.c_str()), SDL_FreeSurface);
+    if (!loaded) return {nullptr, SDL_FreeSurface};
+    return SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+}
+
+std::string PageFile(const std::string& atlas, size_t page)
+{
+    return page == 0 ? atlas + ".png" : atlas + "_" + std::to_string(page) + ".png";
+}
+
+int Fail(const std::string& message)
+{
+    std::fprintf(stderr, "deadhills_atlas: %s\n", message.c_str());
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 5) return Fail("usage: deadhills_atlas <out dir> <atlas> <pixels per unit> <png>...");
+    const std::filesystem::path outDir = argv[1];
+    const std::string atlas = argv[2];
+    const std::string ppu = argv[3];
+
+    std::vector<SurfacePtr> images;
+    std::vector<std::string> names;
+    std::vector<std::pair<int, int>> sizes;
+    for (int i = 4; i < argc; ++i) {
+        SurfacePtr image = LoadRgba(argv[i]);
+        if (!image) return Fail(std::string("cannot read ") + argv[i] + ": " + IMG_GetError());
+        sizes.emplace_back(image->w, image->h);
+        names.push_back(std::filesystem::path(argv[i]).stem().string());
+        images.push_back(std::move(image));
+    }
+
+    dh::AtlasLayout layout(MaxPageSide, Padding);
+    if (!layout.Pack(sizes)) return Fail("atlas " + atlas + ": an image is larger than a page");
+
+    std::ofstream index(outDir / (atlas + ".atlas"));
+    for (size_t p = 0; p < layout.Pages().size(); ++p) {
+        const auto& page = layout.Pages()[p];
+        SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, page.width, page.height, 32, SDL_PIXELFORMAT_RGBA32),
+                           SDL_FreeSurface);
+        if (!surface) return Fail(std::string("cannot make a page: ") + SDL_GetError());
+        SDL_FillRect(surface.get(), nullptr, 0);
+        for (size_t i = 0; i < images.size(); ++i) {
+            const auto& place = layout.Placements()[i];
+            if (place.page != static_cast<int>(p)) continue;
+            SDL_SetSurfaceBlendMode(images[i].get(), SDL_BLENDMODE_NONE);
+            SDL_Rect target{place.x, place.y, images[i]->w, images[i]->h};
+            SDL_BlitSurface(images[i].get(), nullptr, surface.get(), &target);
+        }
+        const std::string file = PageFile(atlas, p);
+        if (IMG_SavePNG(surface.get(), (outDir / file).string().c_str()) != 0) {
+            return Fail("cannot write " + file + ": " + IMG_GetError());
+        }
+        index << "page " << p << ' ' << file << ' ' << page.width << ' ' << page.height << '\n';
+    }
+    for (size_t i = 0; i < images.size(); ++i) {
+        const auto& place = layout.Placements()[i];
+        index << "sprite " << names[i] << ' ' << place.page << ' ' << place.x << ' ' << place.y << ' ' << images[i]->w
+              << ' ' << images[i]->h << ' ' << ppu << '\n';
+    }
+    index.close();
+    if (!index) return Fail("cannot write the index of " + atlas);
+    return 0;
+}
