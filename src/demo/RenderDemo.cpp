@@ -11,8 +11,11 @@
 #include "platform/render/TerrainRenderer.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneCatalog.h"
 
 namespace dh {
+
+DH_REGISTER_SCENE("render_demo", BuildRenderDemo);
 
 namespace {
 
