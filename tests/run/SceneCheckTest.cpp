@@ -123,7 +123,7 @@ TEST_P(SceneCheck, LengthAndChestsMatchTheBalanceTable)
     const SectionSettings& s = *settings[0];
     if (s.level == 0) GTEST_SKIP() << "the tutorial is not in the balance table";
     std::ifstream in(gameDataFile);
-    if (!in) GTEST_SKIP() << "no " << gameDataFile;
+    ASSERT_TRUE(in) << "no " << gameDataFile;
     const nlohmann::json data = nlohmann::json::parse(in);
     const size_t index = static_cast<size_t>((s.level - 1) * 3 + s.section - 1);
     ASSERT_EQ(scene->name, "lvl_" + std::to_string(s.level) + "_" + std::to_string(s.section));

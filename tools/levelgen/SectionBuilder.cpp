@@ -187,8 +187,15 @@ Json SectionBuilder::BuildSettings() const
     settings["skyBottom"] = theme.skyBottom;
     Json& crates = SceneJson::AddComponent(root, "LevelObstacleSprites");
     crates["levelID"] = std::max(1, plan.level);
-    crates["crateSprites"] = Json::array({"levels/crate_wood", "levels/crate_plank", "levels/crate_metal"});
-    crates["levelCrateIds"] = plan.level <= 1 ? Json::array({0}) : plan.level < 5 ? Json::array({0, 1}) : Json::array({0, 1, 2});
+    // One crate kind more every second level, up to all six.
+    Json sprites = Json::array();
+    Json kinds = Json::array();
+    for (int kind = 0; kind < 6; ++kind) {
+        sprites.push_back(Prefixed("crate_" + std::to_string(kind)));
+        if (kind <= std::max(0, plan.level) / 2) kinds.push_back(kind);
+    }
+    crates["crateSprites"] = std::move(sprites);
+    crates["levelCrateIds"] = std::move(kinds);
     return root;
 }
 
@@ -227,7 +234,7 @@ Json SectionBuilder::BuildBackground() const
     for (const Layer& layer : {Layer{"Far", "far", 0.85, 48, 18, -20}, Layer{"Near", "near", 0.6, 40, 12, -15}}) {
         Json tiles = SceneJson::Object(layer.name, 0, 0);
         Json& parallax = SceneJson::AddComponent(tiles, "Parallax");
-        parallax["sprites"] = Json::array({Prefixed("bg_" + theme.name + "_" + layer.suffix)});
+        parallax["sprites"] = Json::array({Prefixed(theme.name + "_" + layer.suffix)});
         parallax["tiles"] = 3;
         parallax["tileSize"] = Json::array({layer.width, layer.height});
         parallax["parallaxSpeed"] = Json::array({layer.speed, 0});
@@ -365,6 +372,12 @@ void SectionBuilder::Emit(const Placement& p, Json& obstacles, Json& chests, Jso
         const int stacks = 1 + static_cast<int>(random.Range(0.0, 1.0 + 2.0 * difficulty));
         for (int s = 0; s < stacks; ++s) AddCrateStack(group, p.x + s * 3.5, random.Int(1, 3), index);
         SceneJson::AddChild(group, Spawner("ObstacleSpawner", p.x));
+        if (theme.name == "industrial" || theme.name == "wasteland") {
+            // A crane magnet humming over the crate yard.
+            Json magnet = SceneJson::Object("Magnet", p.x + 1.0, StandY(p.x + 1.0, 1.0, 0.0) + 8.0);
+            SceneJson::AddComponent(magnet, "Magnet");
+            SceneJson::AddChild(group, std::move(magnet));
+        }
         SceneJson::AddChild(obstacles, std::move(group));
         break;
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/routine/Routines.h"
+#include "platform/tween/WTween.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 
@@ -118,6 +119,7 @@ void GameLoop::RunFrame(float unscaledDeltaTime)
     });
     Routines::RunFrame();
     RunHooks(Stage::Routines);
+    WTween::Update();
     RunHooks(Stage::Tweens);
     // Components made during Update start next frame; they get no LateUpdate before that.
     ForEachLiveComponent([](Component& c) {

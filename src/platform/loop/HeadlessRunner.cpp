@@ -6,6 +6,7 @@
 #include "platform/routine/Routines.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
+#include "platform/tween/WTween.h"
 
 namespace dh {
 
@@ -28,6 +29,7 @@ void HeadlessRunner::ResetRuntime()
 {
     SceneManager::Reset();
     Routines::Reset();
+    WTween::Reset();
     GameLoop::Reset();
     Time::Reset();
 }
