@@ -72,7 +72,8 @@ bool IsScenery(const GameObject& object)
 
 void CollectPlaced(GameObject& object, std::vector<GameObject*>& out)
 {
-    if (!IsScenery(object) && (!object.Components().empty() || object.childCount() == 0)) out.push_back(&object);
+    if (IsScenery(object)) return;
+    if (!object.Components().empty() || object.childCount() == 0) out.push_back(&object);
     for (const auto& child : object.children()) CollectPlaced(*child, out);
 }
 

@@ -25,6 +25,7 @@ constexpr double maxClimbDegrees = 30.0;
 constexpr double spawnerLead = 14.0;    // spawners fire this far before their group
 
 std::string Prefixed(const std::string& picture) { return "levels/" + picture; }
+std::string PropPicture(const std::string& picture) { return "levels_props/" + picture; }
 
 Json Ref(const std::string& path) { return Json(path); }
 
@@ -234,7 +235,7 @@ Json SectionBuilder::BuildBackground() const
     for (const Layer& layer : {Layer{"Far", "far", 0.85, 48, 18, -20}, Layer{"Near", "near", 0.6, 40, 12, -15}}) {
         Json tiles = SceneJson::Object(layer.name, 0, 0);
         Json& parallax = SceneJson::AddComponent(tiles, "Parallax");
-        parallax["sprites"] = Json::array({Prefixed(theme.name + "_" + layer.suffix)});
+        parallax["sprites"] = Json::array({"levels_bg/" + theme.name + "_" + layer.suffix});
         parallax["tiles"] = 3;
         parallax["tileSize"] = Json::array({layer.width, layer.height});
         parallax["parallaxSpeed"] = Json::array({layer.speed, 0});
@@ -264,7 +265,7 @@ Json SectionBuilder::BuildProps()
         const double scale = random.Range(0.8, 1.2);
         Json prop = SceneJson::Object("Prop" + std::to_string(index++), x, profile.HeightAt(x) - 0.2);
         Json& look = SceneJson::AddComponent(prop, "Prop");
-        look["sprite"] = Prefixed(name);
+        look["sprite"] = PropPicture(name);
         look["size"] = Json::array({SceneJson::Cm(width * scale), SceneJson::Cm(height * scale)});
         look["sortingOrder"] = -5;
         if (random.Chance(0.5)) look["flipX"] = true;
