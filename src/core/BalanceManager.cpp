@@ -1,5 +1,8 @@
 #include "core/BalanceManager.h"
 
+#include <nlohmann/json.hpp>
+
+#include "platform/cli/ReportSections.h"
 #include "platform/store/Prefs.h"
 
 namespace dh {
@@ -8,6 +11,15 @@ int32_t BalanceManager::coins = 0;
 int32_t BalanceManager::gems = 0;
 int32_t BalanceManager::coinDoubler = 1;
 std::function<void()> BalanceManager::onBalanceChanged;
+
+namespace {
+const bool balancesInReport = (ReportSections::Register("balances",
+                                                        [](nlohmann::json& section) {
+                                                            section = {{"coins", BalanceManager::coins},
+                                                                       {"gems", BalanceManager::gems}};
+                                                        }),
+                               true);
+} // namespace
 
 void BalanceManager::LoadBalance()
 {

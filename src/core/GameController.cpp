@@ -3,6 +3,7 @@
 #include "core/AchievementsManager.h"
 #include "core/BalanceManager.h"
 #include "core/GameDataManager.h"
+#include "platform/app/AppRunner.h"
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 
@@ -14,6 +15,10 @@ GameController* GameController::I = nullptr;
 bool GameController::isLevelUp = false;
 bool GameController::justShowMap = false;
 std::function<void(const std::string&)> GameController::loadRunScene;
+
+namespace {
+const bool persistentObjectsAtStartUp = (AppRunner::AddStartUpStep([] { GameController::CreatePersistentObjects(); }), true);
+} // namespace
 
 GameObject& GameController::CreatePersistentObjects()
 {

@@ -2,21 +2,18 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 #include "core/CarUpgrade.h"
 #include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
 
 namespace dh {
 
 using nlohmann::json;
 
 namespace {
-
-std::string assetsRoot = DEADHILLS_SOURCE_ASSETS;
 
 enum class Length { Exact, AtLeast, Any };
 
@@ -34,9 +31,10 @@ class FieldReader {
 public:
     FieldReader(const json& fields, std::string fileName) : doc(fields), file(std::move(fileName)) {}
 
-    template <class T> bool Read(const char* name, T& value)
+    // Optional fields keep their default quietly when absent.
+    template <class T> bool Read(const char* name, T& value, bool optional = false)
     {
-        const json* found = Find(name);
+        const json* found = Find(name, optional);
         if (!found) return false;
         if (!Holds<T>(*found)) return Problem(name, "has the wrong type, keeping " + Describe(value));
         value = found->get<T>();
@@ -48,8 +46,14 @@ public:
         const json* found = Find(name);
         if (found && !found->is_array()) Problem(name, "is not an array");
         else if (found && !std::all_of(found->begin(), found->end(), Holds<T>)) Problem(name, "has an entry of the wrong type");
-        else if (found) values = found->get<std::vector<T>>();
-        FitLength(name, values, expected, rule);
+        else if (found) {
+            if (!FitsLength(found->size(), expected, rule)) {
+                Problem(name, "has " + std::to_string(found->size()) + " entries, expected " +
+                                  (rule == Length::AtLeast ? "at least " : "") + std::to_string(expected));
+            }
+            values = found->get<std::vector<T>>();
+        }
+        if (!FitsLength(values.size(), expected, rule)) FitLength(values, expected);
     }
 
     void ReadColors(const char* name, std::vector<Color>& colors)
@@ -79,26 +83,24 @@ public:
     }
 
 private:
-    const json* Find(const char* name)
+    const json* Find(const char* name, bool optional = false)
     {
         readNames.insert(name);
         auto it = doc.find(name);
-        if (it == doc.end()) {
-            Problem(name, "is missing");
-            return nullptr;
-        }
-        return &*it;
+        if (it != doc.end()) return &*it;
+        if (!optional) Problem(name, "is missing");
+        return nullptr;
+    }
+
+    static bool FitsLength(size_t size, size_t expected, Length rule)
+    {
+        return rule == Length::Any || size == expected || (rule == Length::AtLeast && size > expected);
     }
 
     // A wrong length keeps the entries that fit; missing ones repeat the last entry, so every
     // look-up the game makes stays inside the array.
-    template <class T> void FitLength(const char* name, std::vector<T>& values, size_t expected, Length rule)
+    template <class T> static void FitLength(std::vector<T>& values, size_t expected)
     {
-        const bool fits = rule == Length::Any || values.size() == expected ||
-                          (rule == Length::AtLeast && values.size() > expected);
-        if (fits) return;
-        Problem(name, "has " + std::to_string(values.size()) + " entries, expected " +
-                          (rule == Length::AtLeast ? "at least " : "") + std::to_string(expected));
         if (values.size() > expected) values.resize(expected);
         else values.resize(expected, values.empty() ? T{} : values.back());
     }
@@ -124,12 +126,14 @@ private:
     std::set<std::string, std::less<>> readNames;
 };
 
-std::optional<json> ParseObject(std::string_view text, const std::string& file)
+// The table's fields; an empty object (every field then reported missing) when the text is
+// not a JSON object.
+json ParseObject(std::string_view text, const std::string& file)
 {
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         Log::Error(file + ": not a JSON object, using built-in defaults");
-        return std::nullopt;
+        return json::object();
     }
     return doc;
 }
@@ -170,21 +174,12 @@ std::optional<std::array<int32_t, 3>> ParseFuelCostText(std::string_view text)
 
 } // namespace
 
-void TableLoader::SetAssetsRoot(std::string root) { assetsRoot = std::move(root); }
-
-const std::string& TableLoader::AssetsRoot() { return assetsRoot; }
-
 std::optional<std::string> TableLoader::ReadTable(const std::string& path, std::string& file)
 {
     file = "data/" + path + ".json";
-    std::ifstream in(assetsRoot + "/" + file, std::ios::binary);
-    if (!in) {
-        Log::Error(file + ": cannot be read, using built-in defaults");
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::optional<std::string> text = Resources::ReadText(file);
+    if (!text) Log::Error(file + ": cannot be read, using built-in defaults");
+    return text;
 }
 
 GameData TableLoader::LoadGameData(const std::string& path)
@@ -212,8 +207,8 @@ GameData TableLoader::ParseGameData(std::string_view text, const std::string& fi
 {
     GameData data;
     data.sourceFile = file;
-    std::optional<json> doc = ParseObject(text, file);
-    FieldReader fields(doc ? *doc : json::object(), file);
+    const json doc = ParseObject(text, file);
+    FieldReader fields(doc, file);
     if (fields.Read("carCount", data.carCount) && data.carCount < 1) {
         fields.Problem("carCount", "must be at least 1, using 12");
         data.carCount = 12;
@@ -240,7 +235,7 @@ GameData TableLoader::ParseGameData(std::string_view text, const std::string& fi
     for (const auto& [name, kind] : priceFields) {
         fields.ReadArray(name, *data.BasePrices(kind), LevelsOf(kind) - 1, Length::AtLeast);
     }
-    if (doc) fields.ReportUnknown();
+    fields.ReportUnknown();
     return data;
 }
 
@@ -248,8 +243,8 @@ CarData TableLoader::ParseCarData(std::string_view text, const std::string& file
 {
     CarData car;
     car.sourceFile = file;
-    std::optional<json> doc = ParseObject(text, file);
-    FieldReader fields(doc ? *doc : json::object(), file);
+    const json doc = ParseObject(text, file);
+    FieldReader fields(doc, file);
     const size_t turbo = LevelsOf(CarUpgrade::Turbo);
     const size_t tire = LevelsOf(CarUpgrade::Tire);
     const size_t weight = LevelsOf(CarUpgrade::Weight);
@@ -270,13 +265,13 @@ CarData TableLoader::ParseCarData(std::string_view text, const std::string& file
     fields.ReadArray("accelerations", car.accelerations, engine, Length::Exact);
     fields.Read("steadyFuelBurnRate", car.steadyFuelBurnRate);
     fields.ReadArray("maxSpeeds", car.maxSpeeds, LevelsOf(CarUpgrade::Transmission), Length::Exact);
-    fields.Read("wheelRatioRear", car.wheelRatioRear);
-    fields.Read("wheelRatioFront", car.wheelRatioFront);
-    fields.Read("timeToMaxSpeed", car.timeToMaxSpeed);
+    fields.Read("wheelRatioRear", car.wheelRatioRear, true);
+    fields.Read("wheelRatioFront", car.wheelRatioFront, true);
+    fields.Read("timeToMaxSpeed", car.timeToMaxSpeed, true);
     fields.Read("rearWheels", car.rearWheels);
     fields.Read("deccelerationCoef", car.deccelerationCoef);
-    fields.Read("waterDeccelerationCoef", car.waterDeccelerationCoef);
-    if (doc) fields.ReportUnknown();
+    fields.Read("waterDeccelerationCoef", car.waterDeccelerationCoef, true);
+    fields.ReportUnknown();
     return car;
 }
 
@@ -284,8 +279,8 @@ LevelData TableLoader::ParseLevelData(std::string_view text, const std::string& 
 {
     LevelData level;
     level.sourceFile = file;
-    std::optional<json> doc = ParseObject(text, file);
-    FieldReader fields(doc ? *doc : json::object(), file);
+    const json doc = ParseObject(text, file);
+    FieldReader fields(doc, file);
     fields.ReadColors("groundParticlesGradient", level.groundParticlesGradient);
     fields.ReadArray("backgroundSprites", level.backgroundSprites, 0, Length::Any);
     fields.ReadArray("smallZombieSkins", level.smallZombieSkins, 0, Length::Any);
@@ -293,7 +288,7 @@ LevelData TableLoader::ParseLevelData(std::string_view text, const std::string& 
     fields.ReadArray("bigRunningZombieSkins", level.bigRunningZombieSkins, 0, Length::Any);
     fields.ReadArray("bossZombieSkins", level.bossZombieSkins, 0, Length::Any);
     fields.Read("enableSnow", level.enableSnow);
-    if (doc) fields.ReportUnknown();
+    fields.ReportUnknown();
     return level;
 }
 

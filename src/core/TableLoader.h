@@ -28,10 +28,6 @@ public:
     // read is logged and its level keeps the authored costs.
     static void FillFuelCosts(GameData& gameData);
 
-    // The folder holding data/ (tests point it at a temporary copy).
-    static void SetAssetsRoot(std::string root);
-    static const std::string& AssetsRoot();
-
 private:
     static std::optional<std::string> ReadTable(const std::string& path, std::string& file);
 };

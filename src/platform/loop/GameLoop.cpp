@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/routine/Routines.h"
+#include "platform/tween/WTween.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 
@@ -39,6 +41,13 @@ template <class Call> void ForEachLiveComponent(Call call)
         if (!c->isActiveAndEnabled()) continue;
         call(*c);
     }
+}
+
+// Start runs for every newly enabled component before any of them gets FixedUpdate or
+// Update, so one's Start can rely on another's.
+void StartPending()
+{
+    ForEachLiveComponent([](Component& c) { c.EnsureStarted(); });
 }
 
 void ForEachScene(void (*call)(Scene&))
@@ -87,12 +96,14 @@ void GameLoop::RunFrame(float unscaledDeltaTime)
         Time::inFixedStep = true;
         Time::deltaTime = Time::fixedDeltaTime;
         Time::fixedTime += Time::fixedDeltaTime;
+        StartPending();
         ForEachLiveComponent([](Component& c) {
             c.EnsureStarted();
             if (c.isActiveAndEnabled()) c.FixedUpdate();
         });
         ForEachScene([](Scene& s) { s.ForEachService([](SceneService& service) { service.FixedStep(Time::fixedDeltaTime); }); });
         RunHooks(Stage::AfterFixedStep);
+        Routines::RunFixedStep();
         Time::inFixedStep = false;
         accumulator -= Time::fixedDeltaTime;
         ++steps;
@@ -101,17 +112,24 @@ void GameLoop::RunFrame(float unscaledDeltaTime)
     if (steps == maxFixedStepsPerFrame) accumulator = std::min(accumulator, Time::fixedDeltaTime);
     Time::deltaTime = frameDelta;
 
+    StartPending();
     ForEachLiveComponent([](Component& c) {
         c.EnsureStarted();
         if (c.isActiveAndEnabled()) c.Update();
     });
+    Routines::RunFrame();
     RunHooks(Stage::Routines);
+    WTween::Update();
     RunHooks(Stage::Tweens);
-    ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+    // Components made during Update start next frame; they get no LateUpdate before that.
+    ForEachLiveComponent([](Component& c) {
+        if (c.HasStarted()) c.LateUpdate();
+    });
     ForEachScene([](Scene& s) { s.ForEachService([](SceneService& service) { service.AfterLateUpdate(); }); });
     RunHooks(Stage::Render);
+    Routines::RunEndOfFrame();
     RunHooks(Stage::EndOfFrame);
-    SceneManager::FlushDestroyed();
+    SceneManager::EndOfFrame();
     ForEachScene([](Scene& s) { s.ForEachService([](SceneService& service) { service.EndOfFrame(); }); });
     RunHooks(Stage::AfterFrame);
 }

@@ -114,6 +114,7 @@ void RenderSystem::BuildDrawList(DrawList& list, const Camera& camera, int width
     const float size = std::max(camera.orthographicSize, 1e-4f);
     list.Begin(camera.transform().position(), height / (2.0f * size), camera.transform().rotation(), width, height);
     const Rect view = camera.ViewBounds(static_cast<float>(width) / std::max(height, 1));
+    list.SetView(view);
 
     std::vector<SortEntry> entries;
     for (const auto& scene : SceneManager::LoadedScenes()) {

@@ -47,7 +47,10 @@ std::vector<std::string> Resources::DefaultSearchFolders(const std::string& asse
 {
     if (!assetsOption.empty()) return {assetsOption};
     const std::string installed = Join(executableDir, "assets");
-    if (!executableDir.empty() && IsFolder(installed)) return {installed};
+    // The build tree's assets folder holds only generated art: not an installed copy.
+    std::error_code error;
+    const bool isBuildTree = std::filesystem::equivalent(installed, DEADHILLS_BUILD_ASSETS, error);
+    if (!executableDir.empty() && IsFolder(installed) && !isBuildTree) return {installed};
     return {DEADHILLS_BUILD_ASSETS, DEADHILLS_SOURCE_ASSETS};
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/routine/Routine.h"
+
 namespace dh {
 
 class GameObject;
@@ -15,7 +17,7 @@ struct Collision2D;
 // object or component is destroyed at the end of the frame.
 class Component {
 public:
-    Component() = default;
+    Component();
     virtual ~Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -29,6 +31,17 @@ public:
     bool IsDestroyed() const { return destroyRequested; }
 
     template <class T> T* GetComponent() const;
+    // Unique while the program runs; negative so it never meets the game's own positive ids.
+    int GetInstanceID() const { return instanceId; }
+
+    // Timed routines run by this component; deactivating or destroying its object stops
+    // them. Refused (with a warning) while the object is inactive.
+    RoutineHandle StartCoroutine(Routine&& routine);
+    RoutineHandle StartCoroutine(Routine& routine);  // kept by the caller, resumable
+    void StopCoroutine(RoutineHandle handle);
+    void StopCoroutine(Routine& routine);
+    void StopAllCoroutines();
+    bool CanRunRoutines() const;
 
     // Reads this component's fields from a scene file or prefab.
     virtual void ReadProperties(PropertyReader&) {}
@@ -57,12 +70,15 @@ public:
         Start();
     }
 
+    bool HasStarted() const { return started; }
+
     // The registered type name (set when created through the registry).
     const std::string& TypeName() const { return typeName; }
 
 private:
     friend class GameObject;
     friend class ComponentRegistry;
+    friend class Routines;
 
     GameObject* owner = nullptr;
     std::string typeName;
@@ -72,6 +88,8 @@ private:
     bool enableSent = false;   // OnEnable delivered and OnDisable not yet
     bool destroyRequested = false;
     bool destroyDelivered = false;
+    int runningRoutines = 0;
+    int instanceId;
 };
 
 } // namespace dh

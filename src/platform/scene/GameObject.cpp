@@ -2,14 +2,21 @@
 
 #include <algorithm>
 
+#include "platform/log/Log.h"
+
+#include "platform/routine/Routines.h"
+#include "platform/scene/ObjectBuilder.h"
+#include "platform/scene/Prefab.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/tween/WTween.h"
 
 namespace dh {
 
 namespace {
 
 int guardDepth = 0;
+int lastInstanceId = 0;
 std::vector<Component*>& DeferredComponents()
 {
     static std::vector<Component*> deferred;
@@ -19,8 +26,37 @@ std::vector<Component*>& DeferredComponents()
 } // namespace
 
 GameObject::GameObject(std::string objectName, Scene& scene)
-    : name(std::move(objectName)), ownTransform(*this), owningScene(&scene)
+    : name(std::move(objectName)), ownTransform(std::make_unique<Transform>(*this)), owningScene(&scene),
+      instanceId(NewInstanceId())
 {
+}
+
+int GameObject::NewInstanceId() { return --lastInstanceId; }
+
+RectTransform& GameObject::MakeRectTransform()
+{
+    if (RectTransform* existing = rectTransform()) return *existing;
+    auto made = std::make_unique<RectTransform>(*this);
+    made->localRotation = ownTransform->localRotation;
+    made->localScale = ownTransform->localScale;
+    made->localPosition.z = ownTransform->localPosition.z;
+    RectTransform& ref = *made;
+    ownTransform = std::move(made);
+    return ref;
+}
+
+GameObject& GameObject::Instantiate(const GameObject& original, GameObject* parent)
+{
+    return ObjectBuilder::Copy(original, parent);
+}
+
+GameObject* GameObject::Instantiate(const Prefab& prefab, GameObject* parent)
+{
+    if (!prefab.IsValid()) {
+        Log::Error("cannot instantiate prefab '" + prefab.Path() + "': it did not load");
+        return nullptr;
+    }
+    return &ObjectBuilder::Build(prefab.Data(), parent);
 }
 
 GameObject::~GameObject() = default;
@@ -45,7 +81,8 @@ void GameObject::Destroy(GameObject* object)
 
 void GameObject::Destroy(Component* component)
 {
-    if (!component || component->destroyRequested) return;
+    // A component of an object already going is destroyed with it.
+    if (!component || component->destroyRequested || component->gameObject().destroyRequested) return;
     component->destroyRequested = true;
     SceneManager::QueueDestroy(*component);
 }
@@ -89,16 +126,20 @@ void GameObject::OnHierarchyActivationChanged(bool nowActive)
     // Indices, not iterators: a hook may add components or children.
     for (size_t i = 0; i < components.size(); ++i) {
         Component& c = *components[i];
-        if (nowActive) {
-            if (!LifecycleGuard::Active()) AwakeAndEnable(c);
-        } else {
+        if (!nowActive) {
             SendDisable(c);
+            Routines::StopAll(c);
+        } else if (LifecycleGuard::Active()) {
+            if (!c.awoken) LifecycleGuard::Defer(c);
+        } else {
+            AwakeAndEnable(c);
         }
         if (activeInHierarchy() != nowActive) return;  // a hook flipped us back
     }
     for (size_t i = 0; i < childObjects.size(); ++i) {
         GameObject& child = *childObjects[i];
         if (child.isActiveSelf) child.OnHierarchyActivationChanged(nowActive);
+        if (activeInHierarchy() != nowActive) return;
     }
 }
 
@@ -165,9 +206,9 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays)
     for (GameObject* p = newParent; p; p = p->parentObject) {
         if (p == this) return;  // would make a cycle
     }
-    Vector3 worldPosition = ownTransform.position();
-    float worldRotation = ownTransform.rotation();
-    Vector3 worldScale = ownTransform.lossyScale();
+    Vector3 worldPosition = ownTransform->position();
+    float worldRotation = ownTransform->rotation();
+    Vector3 worldScale = ownTransform->lossyScale();
     bool wasActive = activeInHierarchy();
 
     std::unique_ptr<GameObject> owned = parentObject ? parentObject->DetachChild(*this) : owningScene->DetachRoot(*this);
@@ -179,10 +220,10 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays)
     }
 
     if (worldPositionStays) {
-        ownTransform.SetPosition(worldPosition);
-        ownTransform.SetRotation(worldRotation);
+        ownTransform->SetPosition(worldPosition);
+        ownTransform->SetRotation(worldRotation);
         Vector3 parentScale = newParent ? newParent->transform().lossyScale() : Vector3::One();
-        ownTransform.localScale = {parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
+        ownTransform->localScale = {parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
                                    parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
                                    parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z};
     }
@@ -247,6 +288,9 @@ void GameObject::RunDestroy()
 {
     for (size_t i = 0; i < childObjects.size(); ++i) childObjects[i]->RunDestroy();
     for (size_t i = 0; i < components.size(); ++i) RunDestroy(*components[i]);
+    // Tweens aimed at what goes away go with it.
+    WTween::KillTarget(this);
+    WTween::KillTarget(ownTransform.get());
 }
 
 void GameObject::RunDestroy(Component& c)
@@ -255,7 +299,9 @@ void GameObject::RunDestroy(Component& c)
     c.destroyDelivered = true;
     c.destroyRequested = true;
     SendDisable(c);
+    Routines::StopAll(c);
     if (c.awoken) c.OnDestroy();
+    WTween::KillTarget(&c);
 }
 
 void GameObject::RemoveDestroyedComponents()

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
-#include "platform/scene/Transform.h"
+#include "platform/scene/RectTransform.h"
 
 namespace dh {
 
 class Scene;
+class Prefab;
+struct ObjectData;
 
 // A node of a scene: name, layer, activation, children in order and components.
 // Objects own their children; a scene owns its root objects.
@@ -29,12 +31,28 @@ public:
     static void Destroy(Component* component);
     // Keeps the root object (and its tree) alive across scene changes.
     static void DontDestroyOnLoad(GameObject& object);
+    // A copy of a prefab or of a live object, as the last child of parent (or a root of the
+    // active scene). Made again from the data the original was read from, so references
+    // inside the copy point into the copy; the root takes the original's current name,
+    // layer, activation and local placement. nullptr for a prefab that failed to load.
+    static GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+    static GameObject* Instantiate(const Prefab& prefab, GameObject* parent = nullptr);
+    static int NewInstanceId();
 
     std::string name;
     int layer = 0;
 
-    Transform& transform() { return ownTransform; }
-    const Transform& transform() const { return ownTransform; }
+    Transform& transform() { return *ownTransform; }
+    const Transform& transform() const { return *ownTransform; }
+    // The interface placement of this object, nullptr for a world object.
+    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(ownTransform.get()); }
+    // Turns the transform into a RectTransform (keeping rotation, scale and depth). Call it
+    // before anything keeps a reference to the old transform.
+    RectTransform& MakeRectTransform();
+    int GetInstanceID() const { return instanceId; }
+    // The scene-file data this object was made from (nullptr when built in code).
+    const std::shared_ptr<const ObjectData>& SourceData() const { return source; }
+    void SetSourceData(std::shared_ptr<const ObjectData> data) { source = std::move(data); }
     Scene& scene() const { return *owningScene; }
     GameObject* parent() const { return parentObject; }
     GameObject& root();
@@ -126,8 +144,10 @@ private:
     void AwakeAndEnable(Component& component);
     void SendDisable(Component& component);
 
-    Transform ownTransform;
+    std::unique_ptr<Transform> ownTransform;
+    std::shared_ptr<const ObjectData> source;
     Scene* owningScene;
+    int instanceId;
     GameObject* parentObject = nullptr;
     std::vector<std::unique_ptr<GameObject>> childObjects;
     std::vector<std::unique_ptr<Component>> components;

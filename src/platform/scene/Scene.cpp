@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/scene/SceneManager.h"
+
 namespace dh {
 
 Scene::~Scene() { DestroyAll(); }
@@ -59,10 +61,11 @@ void Scene::CollectComponents(std::vector<Component*>& out)
 
 void Scene::DestroyAll()
 {
-    for (size_t i = 0; i < roots.size(); ++i) {
-        roots[i]->MarkDestroyed();
-        roots[i]->RunDestroy();
-    }
+    // Mark everything first: an OnDestroy that destroys another object of this scene
+    // must not queue it for a later frame.
+    for (const auto& root : roots) root->MarkDestroyed();
+    for (size_t i = 0; i < roots.size(); ++i) roots[i]->RunDestroy();
+    SceneManager::ForgetQueued(*this);
     roots.clear();
     services.clear();
 }

@@ -1,10 +1,32 @@
 #include "platform/scene/SceneManager.h"
 
 #include <algorithm>
+#include <future>
+
+#include "platform/log/Log.h"
+#include "platform/scene/ObjectBuilder.h"
+#include "platform/scene/SceneAssets.h"
+#include "platform/scene/SceneFile.h"
 
 namespace dh {
 
+bool SceneManager::waitForBackgroundLoads = false;
+
+struct PendingSceneLoad {
+    std::string name;
+    LoadSceneMode mode;
+    std::shared_ptr<AsyncOperation> operation;
+    bool background = false;
+    SceneCatalog::Builder builder = nullptr;
+    std::future<std::shared_ptr<SceneDocument>> document;  // scene files only
+};
+
 namespace {
+
+struct PendingUnload {
+    std::string name;
+    std::shared_ptr<AsyncOperation> operation;
+};
 
 struct Registry {
     std::vector<std::unique_ptr<Scene>> scenes;
@@ -12,6 +34,13 @@ struct Registry {
     Scene* persistent = nullptr;
     std::vector<GameObject*> destroyedObjects;
     std::vector<Component*> destroyedComponents;
+    std::vector<PendingSceneLoad> loads;
+    std::vector<PendingUnload> unloads;
+    std::vector<std::pair<int, SceneManager::LoadedListener>> listeners;
+    int nextListenerId = 1;
+
+    // Scenes' teardown calls back into the registry: run it while the members still live.
+    ~Registry() { SceneManager::Reset(); }
 };
 
 Registry& State()
@@ -123,15 +152,168 @@ void SceneManager::FlushDestroyed()
     }
 }
 
+void SceneManager::ForgetQueued(const Scene& scene)
+{
+    Registry& r = State();
+    std::erase_if(r.destroyedObjects, [&](GameObject* o) { return &o->scene() == &scene; });
+    std::erase_if(r.destroyedComponents, [&](Component* c) { return &c->gameObject().scene() == &scene; });
+}
+
 void SceneManager::Reset()
 {
     Registry& r = State();
+    r.loads.clear();  // waits for workers still reading
+    r.unloads.clear();
     r.destroyedObjects.clear();
     r.destroyedComponents.clear();
     for (auto it = r.scenes.rbegin(); it != r.scenes.rend(); ++it) (*it)->DestroyAll();
     r.scenes.clear();
     r.active = nullptr;
     r.persistent = nullptr;
+}
+
+namespace {
+
+std::shared_ptr<AsyncOperation> FailedOperation(const std::string& why)
+{
+    Log::Error(why);
+    auto operation = std::make_shared<AsyncOperation>();
+    return operation;
+}
+
+bool Prepared(PendingSceneLoad& load)
+{
+    if (load.builder) return true;
+    if (!load.document.valid()) return false;
+    if (!load.background || SceneManager::waitForBackgroundLoads) return true;  // get() below waits
+    return load.document.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+} // namespace
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode)
+{
+    return Queue(name, mode, true);
+}
+
+void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) { Queue(name, mode, false); }
+
+std::shared_ptr<AsyncOperation> SceneManager::Queue(std::string_view name, LoadSceneMode mode, bool background)
+{
+    std::string sceneName(name);
+    if (!SceneCatalog::IsValidName(name)) return MarkFailed(FailedOperation("scene name '" + sceneName + "' is not a plain name"));
+    PendingSceneLoad load{sceneName, mode, std::make_shared<AsyncOperation>(), background, SceneCatalog::FindBuilder(name), {}};
+    if (!load.builder) {
+        std::string file = SceneCatalog::FileOf(name);
+        if (!SceneAssets::Exists(file)) {
+            return MarkFailed(FailedOperation("scene '" + sceneName + "' is not registered and " + file + " does not exist"));
+        }
+        std::atomic<float>* progress = &load.operation->prepared;
+        auto launch = background ? std::launch::async : std::launch::deferred;
+        // The worker only reads and parses; the shared operation outlives it.
+        load.document = std::async(launch, [file, keep = load.operation, progress] { return SceneFile::ReadScene(file, progress); });
+    }
+    std::shared_ptr<AsyncOperation> operation = load.operation;
+    State().loads.push_back(std::move(load));
+    return operation;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::MarkFailed(std::shared_ptr<AsyncOperation> operation)
+{
+    operation->fail = true;
+    return operation;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view name)
+{
+    auto operation = std::make_shared<AsyncOperation>();
+    State().unloads.push_back({std::string(name), operation});
+    return operation;
+}
+
+int SceneManager::AddLoadedListener(LoadedListener listener)
+{
+    Registry& r = State();
+    r.listeners.emplace_back(r.nextListenerId, std::move(listener));
+    return r.nextListenerId++;
+}
+
+void SceneManager::RemoveLoadedListener(int id)
+{
+    std::erase_if(State().listeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+void SceneManager::EndOfFrame()
+{
+    FlushDestroyed();
+    RunUnloads();
+    RunLoads();
+}
+
+void SceneManager::RunUnloads()
+{
+    Registry& r = State();
+    std::vector<PendingUnload> unloads;
+    unloads.swap(r.unloads);
+    for (PendingUnload& unload : unloads) {
+        Scene* scene = FindScene(unload.name);
+        if (!scene || scene == r.persistent) {
+            Log::Error("cannot unload scene '" + unload.name + "': it is not loaded");
+            unload.operation->fail = true;
+            continue;
+        }
+        UnloadScene(*scene);
+        unload.operation->prepared = 1.0f;
+        unload.operation->done = true;
+    }
+}
+
+void SceneManager::RunLoads()
+{
+    Registry& r = State();
+    // Background loads switch in the order asked; one held back holds the later ones too.
+    bool backgroundBlocked = false;
+    size_t count = r.loads.size();
+    for (size_t i = 0; i < count && i < r.loads.size();) {
+        PendingSceneLoad& load = r.loads[i];
+        bool blocked = load.background && backgroundBlocked;
+        if (blocked || !Prepared(load)) {
+            backgroundBlocked |= load.background;
+            ++i;
+            continue;
+        }
+        load.operation->prepared = 1.0f;
+        if (!load.operation->allowSceneActivation) {
+            backgroundBlocked |= load.background;
+            ++i;
+            continue;
+        }
+        PendingSceneLoad taken = std::move(load);
+        r.loads.erase(r.loads.begin() + static_cast<std::ptrdiff_t>(i));
+        --count;
+        Activate(taken);
+    }
+}
+
+void SceneManager::Activate(PendingSceneLoad& load)
+{
+    std::shared_ptr<SceneDocument> document = load.builder ? nullptr : load.document.get();
+    if (document && !document->readable) {
+        for (const std::string& line : document->problems) Log::Error(line);
+        Log::Error("scene '" + load.name + "' was not loaded");
+        load.operation->fail = true;
+        return;
+    }
+    Scene& scene = load.mode == LoadSceneMode::Single ? ReplaceActiveScene(load.name) : AddScene(load.name);
+    if (document) {
+        ObjectBuilder::BuildScene(*document, scene);
+    } else {
+        LifecycleGuard guard;
+        load.builder(scene);
+    }
+    load.operation->done = true;
+    auto listeners = State().listeners;  // a listener may remove itself
+    for (auto& [id, listener] : listeners) listener(scene, load.mode);
 }
 
 } // namespace dh

@@ -1,20 +1,48 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/scene/AsyncOperation.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneCatalog.h"
 
 namespace dh {
 
+enum class LoadSceneMode { Single, Additive };
+struct PendingSceneLoad;
+
 // The loaded scenes: the active one, additive ones and the scene of objects kept across
-// scene changes. Loading by name and in the background is added on top of this.
+// scene changes; loading and unloading by name (SceneCatalog), always switched at the end
+// of a frame so no hook sees its scene vanish under it.
 class SceneManager {
 public:
+    using LoadedListener = std::function<void(Scene&, LoadSceneMode)>;
+
+    static bool HasScene(std::string_view name) { return SceneCatalog::Has(name); }
+    static const std::string& ActiveSceneName() { return ActiveScene().name; }
+    // Switches at the end of this frame. Single replaces every scene but the persistent one.
+    static void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    // Prepares on a worker thread; objects are made on the main thread at the end of the
+    // first frame that finds the preparation done and allowSceneActivation true.
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
+                                                          LoadSceneMode mode = LoadSceneMode::Single);
+    static void ReloadActiveScene() { LoadScene(ActiveSceneName()); }
+    static std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
+    static int AddLoadedListener(LoadedListener listener);
+    static void RemoveLoadedListener(int id);
+    // Headless runs wait for each background preparation in the frame it was asked for,
+    // so a run does not depend on the machine's speed.
+    static bool waitForBackgroundLoads;
+    // The loop's end of frame: destroys, then queued unloads and loads.
+    static void EndOfFrame();
+
     static Scene& ActiveScene();
     static Scene& PersistentScene();
     static const std::vector<std::unique_ptr<Scene>>& LoadedScenes();
 
+    // Immediate forms for set-up code and tests (not from inside a frame's hooks).
     // Makes a new empty scene the active one, unloading every other scene but the
     // persistent one.
     static Scene& ReplaceActiveScene(std::string name);
@@ -29,8 +57,17 @@ public:
     static void QueueDestroy(GameObject& object);
     static void QueueDestroy(Component& component);
     static void FlushDestroyed();
+    // Drops queued destroys of objects in a scene that is going away.
+    static void ForgetQueued(const Scene& scene);
     // Tears everything down (tests, exit).
     static void Reset();
+
+private:
+    static std::shared_ptr<AsyncOperation> Queue(std::string_view name, LoadSceneMode mode, bool background);
+    static std::shared_ptr<AsyncOperation> MarkFailed(std::shared_ptr<AsyncOperation> operation);
+    static void RunUnloads();
+    static void RunLoads();
+    static void Activate(PendingSceneLoad& load);
 };
 
 } // namespace dh

@@ -27,20 +27,21 @@ Transform* Transform::parent() const
 Vector3 Transform::position() const
 {
     Transform* p = parent();
-    if (!p) return localPosition;
-    Vector2 world = p->TransformPoint(localPosition);
-    return {world.x, world.y, p->position().z + localPosition.z};
+    Vector3 local = LocalPlacement();
+    if (!p) return local;
+    Vector2 world = p->TransformPoint(local);
+    return {world.x, world.y, p->position().z + local.z};
 }
 
 void Transform::SetPosition(Vector3 world)
 {
     Transform* p = parent();
     if (!p) {
-        localPosition = world;
+        SetLocalPlacement(world);
         return;
     }
     Vector2 local = p->InverseTransformPoint(world);
-    localPosition = {local.x, local.y, world.z - p->position().z};
+    SetLocalPlacement({local.x, local.y, world.z - p->position().z});
 }
 
 float Transform::rotation() const
@@ -64,7 +65,7 @@ Vector3 Transform::lossyScale() const
 Vector2 Transform::TransformPoint(Vector2 local) const
 {
     Vector2 scaled{local.x * localScale.x, local.y * localScale.y};
-    Vector2 inParent = RotateBy(scaled, localRotation) + Vector2(localPosition);
+    Vector2 inParent = RotateBy(scaled, localRotation) + Vector2(LocalPlacement());
     Transform* p = parent();
     return p ? p->TransformPoint(inParent) : inParent;
 }
@@ -73,7 +74,7 @@ Vector2 Transform::InverseTransformPoint(Vector2 world) const
 {
     Transform* p = parent();
     Vector2 inParent = p ? p->InverseTransformPoint(world) : world;
-    Vector2 unrotated = RotateBy(inParent - Vector2(localPosition), -localRotation);
+    Vector2 unrotated = RotateBy(inParent - Vector2(LocalPlacement()), -localRotation);
     float sx = localScale.x != 0.0f ? localScale.x : 1.0f;
     float sy = localScale.y != 0.0f ? localScale.y : 1.0f;
     return {unrotated.x / sx, unrotated.y / sy};

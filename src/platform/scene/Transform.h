@@ -10,6 +10,7 @@ class GameObject;
 class Transform {
 public:
     explicit Transform(GameObject& owner) : object(&owner) {}
+    virtual ~Transform() = default;
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -34,6 +35,12 @@ public:
 
     void Translate(Vector3 worldDelta) { SetPosition(position() + worldDelta); }
     void Rotate(float degrees) { localRotation += degrees; }
+
+protected:
+    // Where this object's origin sits in its parent's space. Interface objects place
+    // themselves by anchors instead of localPosition.
+    virtual Vector3 LocalPlacement() const { return localPosition; }
+    virtual void SetLocalPlacement(Vector3 local) { localPosition = local; }
 
 private:
     GameObject* object;

@@ -11,7 +11,7 @@ namespace {
 
 BonePose SetupPose(const BoneData& bone) { return {bone.position, bone.rotation, bone.scale}; }
 
-Affine2 LocalMatrix(const BonePose& pose) { return Affine2::FromTRS(pose.position, pose.rotation, pose.scale); }
+Transform2D LocalMatrix(const BonePose& pose) { return Transform2D::FromTRS(pose.position, pose.rotation, pose.scale); }
 
 } // namespace
 
@@ -96,11 +96,11 @@ void Skeleton::ResolveAttachment(Slot& slot)
     if (!slot.attachment && skinIndex != 0) slot.attachment = data->skins[0].Find(index, slot.attachmentName);
 }
 
-void Skeleton::UpdateWorldTransform(const Affine2& rootTransform)
+void Skeleton::UpdateWorldTransform(const Transform2D& rootTransform)
 {
     root = rootTransform;
     for (Bone& bone : bones) {
-        const Affine2& parent = bone.data->parent < 0 ? root : bones[static_cast<size_t>(bone.data->parent)].world;
+        const Transform2D& parent = bone.data->parent < 0 ? root : bones[static_cast<size_t>(bone.data->parent)].world;
         bone.world = parent * LocalMatrix(bone.local);
     }
 }
@@ -108,8 +108,8 @@ void Skeleton::UpdateWorldTransform(const Affine2& rootTransform)
 void Skeleton::SetBoneWorld(int boneIndex, Vector2 position, float degrees)
 {
     Bone& bone = bones[static_cast<size_t>(boneIndex)];
-    const Affine2& parent = bone.data->parent < 0 ? root : bones[static_cast<size_t>(bone.data->parent)].world;
-    Affine2 toParent = parent.Inverse();
+    const Transform2D& parent = bone.data->parent < 0 ? root : bones[static_cast<size_t>(bone.data->parent)].world;
+    Transform2D toParent = parent.Inverse();
     // Solve through the bone's x axis so a mirrored skeleton stays mirrored.
     float r = degrees * Mathf::Deg2Rad;
     Vector2 axis = toParent.ApplyVector({std::cos(r), std::sin(r)});
@@ -118,12 +118,12 @@ void Skeleton::SetBoneWorld(int boneIndex, Vector2 position, float degrees)
     bone.world = parent * LocalMatrix(bone.local);
 }
 
-Affine2 Skeleton::AttachmentWorld(const Slot& slot) const
+Transform2D Skeleton::AttachmentWorld(const Slot& slot) const
 {
     const Attachment& art = *slot.attachment;
     const Bone& bone = bones[static_cast<size_t>(slot.data->bone)];
     Vector2 size = Vector2::Scale(art.scale, {art.width, art.height});
-    return bone.world * Affine2::FromTRS(art.position, art.rotation, size);
+    return bone.world * Transform2D::FromTRS(art.position, art.rotation, size);
 }
 
 Rect Skeleton::Bounds() const
@@ -135,7 +135,7 @@ Rect Skeleton::Bounds() const
     };
     for (const Slot& slot : slots) {
         if (!slot.attachment) continue;
-        Affine2 quad = AttachmentWorld(slot);
+        Transform2D quad = AttachmentWorld(slot);
         for (Vector2 corner : {Vector2{-0.5f, -0.5f}, Vector2{0.5f, -0.5f}, Vector2{0.5f, 0.5f}, Vector2{-0.5f, 0.5f}}) {
             grow(quad.Apply(corner));
         }

@@ -5,7 +5,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
-#include "platform/skeleton/Affine2.h"
+#include "platform/skeleton/Transform2D.h"
 #include "platform/skeleton/SkeletonData.h"
 
 namespace dh {
@@ -13,7 +13,7 @@ namespace dh {
 struct Bone {
     const BoneData* data = nullptr;
     BonePose local;
-    Affine2 world;            // skeleton space to world, after UpdateWorldTransform
+    Transform2D world;            // skeleton space to world, after UpdateWorldTransform
 };
 
 struct Slot {
@@ -49,14 +49,14 @@ public:
     void SetAttachment(int slot, std::string_view attachmentName);
 
     // Recomputes world transforms, parents first, under `root` (the object's transform).
-    void UpdateWorldTransform(const Affine2& root);
+    void UpdateWorldTransform(const Transform2D& root);
     // Gives a bone a world position and rotation by solving its local pose under its
     // parent's current world transform (the ragdoll drives bones this way, parents first).
     void SetBoneWorld(int bone, Vector2 position, float degrees);
-    const Affine2& Root() const { return root; }
+    const Transform2D& Root() const { return root; }
 
     // World transform of a slot's attachment quad (unit square centred at the origin).
-    Affine2 AttachmentWorld(const Slot& slot) const;
+    Transform2D AttachmentWorld(const Slot& slot) const;
     // World box around every visible attachment, or around the bones when nothing shows.
     Rect Bounds() const;
 
@@ -67,7 +67,7 @@ private:
     std::vector<Bone> bones;
     std::vector<Slot> slots;
     int skinIndex = 0;
-    Affine2 root;
+    Transform2D root;
 };
 
 } // namespace dh

@@ -131,18 +131,20 @@ SqlitePrefs::OpenResult SqlitePrefs::OpenFile(const std::string& file, std::stri
         return OpenResult::Unavailable;
     }
     sqlite3_busy_timeout(db, 2000);
-    const std::string mode = QueryText(db, "PRAGMA journal_mode=WAL", code);
-    if (code == SQLITE_OK && mode == "wal") {
-        const std::string check = QueryText(db, "PRAGMA quick_check", code);
-        if (code == SQLITE_OK && check != "ok") code = SQLITE_CORRUPT;
-    } else if (code == SQLITE_OK) {
-        code = SQLITE_CANTOPEN; // no WAL: the file system cannot hold the journal's shared memory
-    }
+    // Check before anything writes, so a damaged file is moved aside exactly as it was found.
+    const std::string check = QueryText(db, "PRAGMA quick_check", code);
+    if (code == SQLITE_OK && check != "ok") code = SQLITE_CORRUPT;
     if (code != SQLITE_OK) {
-        reason = sqlite3_errmsg(db);
+        reason = code == SQLITE_CORRUPT && !check.empty() ? "failed its integrity check" : sqlite3_errmsg(db);
         return IsDamage(code) ? OpenResult::Damaged : OpenResult::Unavailable;
     }
-    if (!CreateSchema(reason)) return OpenResult::Damaged;
+    if (const OpenResult schema = CreateSchema(reason); schema != OpenResult::Ok) return schema;
+    const std::string mode = QueryText(db, "PRAGMA journal_mode=WAL", code);
+    if (code != SQLITE_OK || mode != "wal") {
+        reason = code != SQLITE_OK ? sqlite3_errmsg(db) : "the file system cannot hold a write-ahead log";
+        return OpenResult::Unavailable;
+    }
+    sqlite3_exec(db, "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0;", nullptr, nullptr, nullptr);
     if (!PrepareStatements()) {
         reason = sqlite3_errmsg(db);
         return OpenResult::Unavailable;
@@ -150,23 +152,30 @@ SqlitePrefs::OpenResult SqlitePrefs::OpenFile(const std::string& file, std::stri
     return OpenResult::Ok;
 }
 
-bool SqlitePrefs::CreateSchema(std::string& reason)
+SqlitePrefs::OpenResult SqlitePrefs::CreateSchema(std::string& reason)
 {
     if (!HasColumnsOrIsMissing(db, "prefs", {"key", "kind", "value"}) ||
         !HasColumnsOrIsMissing(db, "meta", {"key", "value"})) {
         reason = "unexpected table layout";
-        return false;
+        return OpenResult::Damaged;
     }
     // A store without a meta table is version 1: it gets one and keeps its values.
-    const std::string sql = std::string(kSchema) + "INSERT OR IGNORE INTO meta(key, value) VALUES('schemaVersion', " +
-                            std::to_string(kSchemaVersion) + ");";
     char* error = nullptr;
-    const int code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    int code = sqlite3_exec(db, kSchema, nullptr, nullptr, &error);
     if (code != SQLITE_OK) reason = error ? error : sqlite3_errstr(code);
     sqlite3_free(error);
-    if (code != SQLITE_OK) return false;
-    sqlite3_exec(db, "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0;", nullptr, nullptr, nullptr);
-    return true;
+    if (code == SQLITE_OK) {
+        sqlite3_stmt* version = nullptr;
+        code = sqlite3_prepare_v2(db, "INSERT OR IGNORE INTO meta(key, value) VALUES('schemaVersion', ?1)", -1, &version, nullptr);
+        if (code == SQLITE_OK) {
+            sqlite3_bind_int(version, 1, kSchemaVersion);
+            code = sqlite3_step(version) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db);
+        }
+        sqlite3_finalize(version);
+        if (code != SQLITE_OK) reason = sqlite3_errmsg(db);
+    }
+    if (code == SQLITE_OK) return OpenResult::Ok;
+    return IsDamage(code) ? OpenResult::Damaged : OpenResult::Unavailable;
 }
 
 bool SqlitePrefs::PrepareStatements()

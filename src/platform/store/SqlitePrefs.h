@@ -50,7 +50,7 @@ private:
     enum class OpenResult { Ok, Damaged, Unavailable };
 
     OpenResult OpenFile(const std::string& file, std::string& reason);
-    bool CreateSchema(std::string& reason);
+    OpenResult CreateSchema(std::string& reason);
     bool PrepareStatements();
     void OpenInMemory();
     void Close();

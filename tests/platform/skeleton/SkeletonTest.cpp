@@ -41,7 +41,7 @@ TEST(SkeletonDataTest, MissingFileIsLoggedNotFatal)
 TEST(SkeletonTest, ChildBonesFollowParentsInWorldSpace)
 {
     Skeleton skeleton(test::LegSkeleton());
-    skeleton.UpdateWorldTransform(Affine2::FromTRS({10, 0}, 90.0f, {1, 1}));
+    skeleton.UpdateWorldTransform(Transform2D::FromTRS({10, 0}, 90.0f, {1, 1}));
     // hip at (0,1) rotated 90 about the root at (10,0): (9, 0); leg 0.5 further along hip's x.
     Vector2 leg = skeleton.FindBone("leg")->world.Translation();
     EXPECT_NEAR(leg.x, 9.0f, 1e-4f);
@@ -56,12 +56,12 @@ TEST(SkeletonTest, ChildBonesFollowParentsInWorldSpace)
 TEST(SkeletonTest, SetBoneWorldRoundTripsUnderAMirroredRoot)
 {
     Skeleton skeleton(test::LegSkeleton());
-    skeleton.UpdateWorldTransform(Affine2::FromTRS({2, 3}, 20.0f, {-1.5f, 1.5f}));
+    skeleton.UpdateWorldTransform(Transform2D::FromTRS({2, 3}, 20.0f, {-1.5f, 1.5f}));
     skeleton.SetBoneWorld(1, {4, 5}, 33.0f);
     skeleton.SetBoneWorld(2, {4, 4}, -60.0f);
     skeleton.UpdateWorldTransform(skeleton.Root());
     for (auto [index, pos, degrees] : {std::tuple{1, Vector2{4, 5}, 33.0f}, std::tuple{2, Vector2{4, 4}, -60.0f}}) {
-        const Affine2& world = skeleton.Bones()[static_cast<size_t>(index)].world;
+        const Transform2D& world = skeleton.Bones()[static_cast<size_t>(index)].world;
         EXPECT_NEAR(world.tx, pos.x, 1e-4f);
         EXPECT_NEAR(world.ty, pos.y, 1e-4f);
         EXPECT_NEAR(world.Rotation(), degrees, 1e-3f);
@@ -89,7 +89,7 @@ TEST(SkeletonTest, SkinsOverrideSomeSlotsAndFallBackToTheDefault)
 TEST(SkeletonTest, BoundsEncloseTheAttachments)
 {
     Skeleton skeleton(test::LegSkeleton());
-    skeleton.UpdateWorldTransform(Affine2::FromTRS({5, 0}, 0.0f, {1, 1}));
+    skeleton.UpdateWorldTransform(Transform2D::FromTRS({5, 0}, 0.0f, {1, 1}));
     Rect bounds = skeleton.Bounds();
     // Torso from x 5..5.5 at y 1; shin hangs from (5.5, 1) down to (5.5, 0).
     EXPECT_NEAR(bounds.x, 5.0f, 1e-4f);

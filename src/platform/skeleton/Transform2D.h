@@ -6,12 +6,12 @@
 
 namespace dh {
 
-// A 2D affine map p -> (a·x + b·y + tx, c·x + d·y + ty): bone poses compose as these.
-struct Affine2 {
+// A 2D affine map p -> (a·x + b·y + tx, c·x + d·y + ty); bone poses compose and invert as these.
+struct Transform2D {
     float a = 1.0f, b = 0.0f, c = 0.0f, d = 1.0f;
     float tx = 0.0f, ty = 0.0f;
 
-    static Affine2 FromTRS(Vector2 position, float degrees, Vector2 scale)
+    static Transform2D FromTRS(Vector2 position, float degrees, Vector2 scale)
     {
         float r = degrees * Mathf::Deg2Rad;
         float cs = std::cos(r), sn = std::sin(r);
@@ -30,13 +30,13 @@ struct Affine2 {
         return {sx, sx > 1e-6f ? det / sx : 0.0f};
     }
 
-    Affine2 operator*(const Affine2& o) const
+    Transform2D operator*(const Transform2D& o) const
     {
         return {a * o.a + b * o.c, a * o.b + b * o.d, c * o.a + d * o.c, c * o.b + d * o.d,
                 a * o.tx + b * o.ty + tx, c * o.tx + d * o.ty + ty};
     }
 
-    Affine2 Inverse() const
+    Transform2D Inverse() const
     {
         float det = a * d - b * c;
         if (std::fabs(det) < 1e-12f) return {};

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace dh {
+
+// Surface of a collider: friction and bounciness (restitution), mixed as Box2D mixes them
+// (friction by geometric mean, bounciness by maximum).
+struct PhysicsMaterial2D {
+    float friction = 0.4f;
+    float bounciness = 0.0f;
+    bool operator==(const PhysicsMaterial2D&) const = default;
+};
+
+} // namespace dh

@@ -1,0 +1,55 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/math/Color.h"
+#include "platform/render/Renderer.h"
+#include "platform/skeleton/Skeleton.h"
+
+namespace dh {
+
+struct Sprite;
+
+// Draws a skeleton's slots, back to front, from the art atlas. Its bounds are the box around
+// the posed attachments, so a tumbling ragdoll far from its object is still seen (or not).
+class SkeletonRenderer : public Renderer {
+public:
+    std::string skeletonDataName;   // assets/skeletons/<name>.json
+    std::string initialSkinName;    // empty: the default skin
+    Color color = Color::White();
+
+    // Loads the data and builds the skeleton (once); false, with a logged reason, if it cannot.
+    bool Initialize();
+    bool valid() const { return skeletonInstance != nullptr; }
+    Skeleton& skeleton() { return *skeletonInstance; }
+    const Skeleton& skeleton() const { return *skeletonInstance; }
+    std::shared_ptr<const SkeletonData> data() const { return skeletonData; }
+
+    // Poses the bones under the object's transform, then lets the ragdoll (or anything that
+    // drives bones) move them. Runs after animation and physics each frame.
+    void UpdateWorldTransform();
+    std::function<void(Skeleton&)> onBonesUpdated;
+
+    Rect bounds() const override;
+    void Draw(DrawList& list) const override;
+    const Image* BatchImage() const override;
+    void ReadProperties(PropertyReader& reader) override;
+    void Awake() override;
+    void LateUpdate() override;
+
+private:
+    const Sprite& SpriteOf(const Attachment& attachment) const;
+
+    std::shared_ptr<const SkeletonData> skeletonData;
+    std::unique_ptr<Skeleton> skeletonInstance;
+    struct CachedSprite {
+        const Attachment* attachment;
+        const Sprite* sprite;
+    };
+    mutable std::vector<CachedSprite> sprites;
+    mutable uint32_t spritesGeneration = 0;
+};
+
+} // namespace dh

@@ -1,0 +1,60 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include "core/AchievementsManager.h"
+#include "core/BalanceManager.h"
+#include "core/GameController.h"
+#include "core/GameDataManager.h"
+#include "core/TableLoader.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/store/MemoryPrefs.h"
+
+namespace dh {
+
+// A fresh in-memory store and the core's statics at their start values.
+class CoreFixture : public ::testing::Test {
+protected:
+    // Before any member is built: members may load the authored tables.
+    CoreFixture() { Resources::SetSearchFolders(Resources::DefaultSearchFolders("", "")); }
+
+    void SetUp() override
+    {
+        Prefs::SetCurrent(&prefs);
+        SceneManager::Reset();
+        GameDataManager::SetTutorial(true);
+        GameDataManager::onCurrentCarAlreadyDropped = nullptr;
+        GameDataManager::onCurrentFuelChanged = nullptr;
+        BalanceManager::coins = 0;
+        BalanceManager::gems = 0;
+        BalanceManager::onBalanceChanged = nullptr;
+        GameController::isLevelUp = false;
+        GameController::justShowMap = false;
+        GameController::loadRunScene = nullptr;
+        AchievementsManager::totalKilledZombies.assign(AchievementsManager::zombieKinds, 0);
+        AchievementsManager::totalDistance = 0.0f;
+        AchievementsManager::maxAvgSpeed = 0.0f;
+        prefs.DeleteAll();
+    }
+    void TearDown() override
+    {
+        SceneManager::Reset();
+        Prefs::SetCurrent(nullptr);
+    }
+
+    // The store of a player past the tutorial.
+    void LeaveTutorial()
+    {
+        GameDataManager::SetTutorial(false);
+    }
+
+    static const GameData& AuthoredTable()
+    {
+        static const GameData table = TableLoader::LoadGameData();
+        return table;
+    }
+
+    MemoryPrefs prefs;
+};
+
+} // namespace dh

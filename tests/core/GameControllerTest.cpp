@@ -1,0 +1,93 @@
+#include "CoreFixture.h"
+
+using namespace dh;
+
+namespace {
+
+class GameControllerTest : public CoreFixture {
+protected:
+    void SetUp() override
+    {
+        CoreFixture::SetUp();
+        GameController::loadRunScene = [this](const std::string& name) { loaded.push_back(name); };
+    }
+    std::vector<std::string> loaded;
+};
+
+TEST_F(GameControllerTest, TutorialStartGetsACoinFloorAndNoUpgrades)
+{
+    GameController::CreatePersistentObjects();
+    EXPECT_EQ(BalanceManager::coins, 50);
+    EXPECT_EQ(GameDataManager::I->GetTotalUpgrades(0), 0);
+    EXPECT_EQ(prefs.GetIntArray("car11"), std::vector<int>(8, 0));
+    // Saved with the next change, not at once.
+    EXPECT_FALSE(prefs.HasKey("coins"));
+}
+
+TEST_F(GameControllerTest, TutorialFloorLeavesARicherBalanceAlone)
+{
+    GameDataManager progress{AuthoredTable()};
+    GameDataManager::I = &progress;
+    BalanceManager::coins = 80;
+    progress.IncreaseCarUpdateLevel(0, CarUpgrade::Fuel, 2);
+    GameObject::Create("Controller").AddComponent<GameController>();
+    EXPECT_EQ(BalanceManager::coins, 80);
+    EXPECT_EQ(progress.GetCarUpgradeLevel(0, CarUpgrade::Fuel), 2);
+    GameDataManager::I = nullptr;
+}
+
+TEST_F(GameControllerTest, StartUpLoadsProgressBalanceAndStatistics)
+{
+    prefs.SetBool("showTutorial", false);
+    prefs.SetInt("coins", 1234);
+    prefs.SetInt("gems", 56);
+    prefs.SetInt("actualStageId", 3);
+    prefs.SetFloat("achievement_totalDistance", 4321.5f);
+    GameController::CreatePersistentObjects();
+    EXPECT_FALSE(GameDataManager::ShowTutorial());
+    EXPECT_EQ(GameDataManager::I->LevelID(), 3);
+    EXPECT_EQ(BalanceManager::coins, 1234);
+    EXPECT_EQ(BalanceManager::gems, 56);
+    EXPECT_EQ(AchievementsManager::totalDistance, 4321.5f);
+}
+
+TEST_F(GameControllerTest, PlayGameNamesTheSectionSceneOrTheTutorial)
+{
+    GameController::CreatePersistentObjects();
+    GameController& controller = *GameController::I;
+    GameDataManager::I->SetActualLevelID(4);
+    GameDataManager::I->SetActualSectionID(2);
+    GameController::isLevelUp = true;
+    controller.PlayGame();
+    EXPECT_FALSE(GameController::isLevelUp);
+    GameDataManager::SetTutorial(false);
+    controller.PlayGame();
+    controller.PlayGame(7, 3);
+    controller.PlayGame("menu");
+    EXPECT_EQ(loaded, (std::vector<std::string>{"lvl_tutorial", "lvl_4_2", "lvl_7_3", "menu"}));
+}
+
+TEST_F(GameControllerTest, PersistentObjectsSurviveASceneChangeAndKeepTheFirstInstance)
+{
+    GameObject& persistent = GameController::CreatePersistentObjects();
+    GameController* first = GameController::I;
+    GameDataManager* firstProgress = GameDataManager::I;
+    EXPECT_EQ(&persistent.scene(), &SceneManager::PersistentScene());
+    SceneManager::ReplaceActiveScene("menu");
+    GameController::CreatePersistentObjects();
+    EXPECT_EQ(GameController::I, first);
+    EXPECT_EQ(GameDataManager::I, firstProgress);
+    SceneManager::ReplaceActiveScene("lvl_1_1");
+    EXPECT_EQ(GameController::I, first);
+    EXPECT_EQ(first->gameObject().name, "GameController");
+}
+
+TEST_F(GameControllerTest, ResetGameDataResetsProgress)
+{
+    GameController::CreatePersistentObjects();
+    GameDataManager::I->SetActualLevelID(6);
+    GameController::I->ResetGameData();
+    EXPECT_EQ(GameDataManager::I->LevelID(), 1);
+}
+
+} // namespace

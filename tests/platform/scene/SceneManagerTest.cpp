@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "platform/log/Log.h"
+#include "platform/loop/HeadlessRunner.h"
+#include "platform/scene/SceneAssets.h"
+#include "platform/scene/SceneManager.h"
+
+namespace dh {
+namespace {
+
+int builds = 0;
+
+class Counter : public Component {
+public:
+    static inline int destroyed = 0;
+    void OnDestroy() override { ++destroyed; }
+};
+
+void BuildAlpha(Scene& scene)
+{
+    ++builds;
+    GameObject::Create("AlphaRoot", scene).AddComponent<Counter>();
+}
+void BuildBeta(Scene& scene) { GameObject::Create("BetaRoot", scene).AddComponent<Counter>(); }
+
+DH_REGISTER_SCENE("test_alpha", BuildAlpha);
+DH_REGISTER_SCENE("test_beta", BuildBeta);
+
+class SceneManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        HeadlessRunner::ResetRuntime();
+        SceneAssets::SetRoot(DEADHILLS_TEST_DATA "/scene");
+        builds = 0;
+        Counter::destroyed = 0;
+    }
+    void TearDown() override
+    {
+        HeadlessRunner::ResetRuntime();
+        SceneAssets::SetRoot(DEADHILLS_SOURCE_ASSETS);
+    }
+    HeadlessRunner runner;
+};
+
+TEST_F(SceneManagerTest, LoadSwitchesAtTheEndOfTheFrameAndKeepsPersistentObjects)
+{
+    GameObject& keeper = GameObject::Create("Keeper");
+    GameObject::DontDestroyOnLoad(keeper);
+    EXPECT_TRUE(SceneManager::HasScene("test_alpha"));
+    EXPECT_TRUE(SceneManager::HasScene("empty_scene")) << "found by its file";
+    EXPECT_FALSE(SceneManager::HasScene("nothing_here"));
+
+    std::vector<std::string> loaded;
+    int listener = SceneManager::AddLoadedListener([&](Scene& s, LoadSceneMode) { loaded.push_back(s.name); });
+    SceneManager::LoadScene("test_alpha");
+    EXPECT_NE(SceneManager::ActiveSceneName(), "test_alpha") << "not before the frame ends";
+    runner.Step();
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "test_alpha");
+    EXPECT_NE(SceneManager::ActiveScene().Find("AlphaRoot"), nullptr);
+
+    SceneManager::ReloadActiveScene();
+    runner.Step();
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(Counter::destroyed, 1) << "the old copy was destroyed";
+
+    SceneManager::LoadScene("empty_scene");
+    runner.Step();
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "empty_scene");
+    EXPECT_NE(SceneManager::ActiveScene().Find("Marker"), nullptr);
+    EXPECT_EQ(SceneManager::PersistentScene().Find("Keeper"), &keeper);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"test_alpha", "test_alpha", "empty_scene"}));
+    SceneManager::RemoveLoadedListener(listener);
+}
+
+TEST_F(SceneManagerTest, BackgroundLoadHoldsAtNinetyPercentUntilAllowed)
+{
+    SceneManager::LoadScene("test_alpha");
+    runner.Step();
+    auto operation = SceneManager::LoadSceneAsync("file_scene");
+    operation->allowSceneActivation = false;
+    EXPECT_FLOAT_EQ(operation->progress(), 0.0f);
+    runner.Step(5);
+    EXPECT_FLOAT_EQ(operation->progress(), 0.9f);
+    EXPECT_FALSE(operation->isDone());
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "test_alpha") << "the switch is held back";
+
+    operation->allowSceneActivation = true;
+    runner.Step();
+    EXPECT_TRUE(operation->isDone());
+    EXPECT_FLOAT_EQ(operation->progress(), 1.0f);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "file_scene");
+    EXPECT_EQ(SceneManager::FindScene("test_alpha"), nullptr);
+}
+
+TEST_F(SceneManagerTest, AdditiveLoadAndUnloadByName)
+{
+    SceneManager::LoadScene("test_alpha");
+    runner.Step();
+    auto additive = SceneManager::LoadSceneAsync("test_beta", LoadSceneMode::Additive);
+    runner.Step();
+    EXPECT_TRUE(additive->isDone());
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "test_alpha") << "an additive load leaves the active scene";
+    ASSERT_NE(SceneManager::FindScene("test_beta"), nullptr);
+
+    auto unload = SceneManager::UnloadSceneAsync("test_alpha");
+    runner.Step();
+    EXPECT_TRUE(unload->isDone());
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "test_beta");
+    EXPECT_EQ(Counter::destroyed, 1);
+}
+
+TEST_F(SceneManagerTest, UnknownOrPathLikeNamesFailWithoutSwitching)
+{
+    SceneManager::LoadScene("test_alpha");
+    runner.Step();
+    LogCapture log;
+    for (const char* name : {"nothing_here", "../scenes/empty_scene", ""}) {
+        auto operation = SceneManager::LoadSceneAsync(name);
+        runner.Step();
+        EXPECT_TRUE(operation->failed()) << name;
+        EXPECT_FALSE(operation->isDone()) << name;
+    }
+    auto unload = SceneManager::UnloadSceneAsync("nothing_here");
+    runner.Step();
+    EXPECT_TRUE(unload->failed());
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "test_alpha");
+    EXPECT_TRUE(log.Contains("scene 'nothing_here' is not registered"));
+    EXPECT_TRUE(log.Contains("is not a plain name"));
+}
+
+} // namespace
+} // namespace dh
