@@ -35,7 +35,7 @@ LevelLook ObstacleId::Look() const
     case Barrel: return {"levels/barrel_red", {0.9f, 1.2f}, Color::White()};
     case Cone: return {"levels/cone", {0.6f, 0.9f}, Color::White()};
     case Chest: return {"levels/chest", {1.1f, 0.9f}, Color::White()};
-    default: return {"levels/crate", {1.0f, 1.0f}, Color::White()};
+    default: return {"levels/crate_0", {1.0f, 1.0f}, Color::White()};
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 namespace dh::levelgen {
@@ -28,6 +29,16 @@ std::string Prefixed(const std::string& picture) { return "levels/" + picture; }
 std::string PropPicture(const std::string& picture) { return "levels_props/" + picture; }
 
 Json Ref(const std::string& path) { return Json(path); }
+
+// "#RRGGBB" with every channel scaled by factor.
+std::string Darker(const std::string& hex, double factor)
+{
+    const unsigned value = static_cast<unsigned>(std::stoul(hex.substr(1), nullptr, 16));
+    char out[8];
+    const auto channel = [&](int shift) { return static_cast<unsigned>(((value >> shift) & 0xFF) * factor); };
+    std::snprintf(out, sizeof out, "#%02X%02X%02X", channel(16), channel(8), channel(0));
+    return out;
+}
 
 } // namespace
 
@@ -224,7 +235,12 @@ Json SectionBuilder::BuildTerrain() const
     for (const auto& [x, y] : profile.Points()) points.push_back(SceneJson::Point(x, y));
     terrain["points"] = std::move(points);
     terrain["fillColor"] = theme.ground;
-    terrain["edgeColor"] = theme.edge;
+    terrain["deepColor"] = Darker(theme.ground, 0.55);
+    // Grass lands use the grass band as drawn; the others tint the plain band.
+    const bool grassy = theme.name == "tutorial" || theme.name == "countryside" || theme.name == "forest" ||
+                        theme.name == "swamp";
+    terrain["edge"] = grassy ? "Grass" : "Snow";
+    terrain["edgeColor"] = grassy ? std::string("#FFFFFF") : theme.edge;
     return ground;
 }
 
