@@ -21,8 +21,7 @@ void SaveScreenshot(const std::string& path)
 
 void StartServices()
 {
-    const Options& options = Options::Current();
-    RenderSystem::Init(options.headless);
+    RenderSystem::Init(AppRunner::Window());
     AudioSystem::Init();
     if (!SceneCatalog::Has("render_demo")) SceneCatalog::Register("render_demo", BuildRenderDemo);
     RunReport::RegisterReportSections();
