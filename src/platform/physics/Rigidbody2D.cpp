@@ -474,7 +474,11 @@ void Rigidbody2D::ReadProperties(PropertyReader& reader)
     if (reader.Has("mass")) {
         float value = massValue;
         reader.Read("mass", value);
-        SetMass(value);
+        if (value > 0.0f && std::isfinite(value)) {
+            massValue = value;
+        } else {
+            reader.Error("mass must be positive; keeping " + std::to_string(massValue));
+        }
     }
     if (reader.Has("centerOfMass")) {
         Vector2 center;
