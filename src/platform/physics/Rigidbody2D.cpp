@@ -373,6 +373,8 @@ void Rigidbody2D::PickUpMovedTransform()
     bool turned = Differs(degrees, writtenRotation, 1e-3f);
     if (!moved && !turned) return;
     body->SetTransform({p.x, p.y}, degrees * Mathf::Deg2Rad);
+    // A sleeping body's contacts are not updated: a trigger carried along must wake to be seen.
+    WakeUp();
     if (moved) frozenPosition = {p.x, p.y};
     writtenPosition = p;
     writtenRotation = degrees;
