@@ -101,4 +101,15 @@ TEST_F(PhysicsPropertiesTest, WrongValuesAreReportedAndLeaveTheDefaults)
     EXPECT_TRUE(SceneManager::ActiveScene().Find("Box")->GetComponent<BoxCollider2D>()->HasShapes());
 }
 
+TEST_F(PhysicsPropertiesTest, SceneSettingsSetGravityAndTheLayerMatrix)
+{
+    int problems = Build({{"Physics", "PhysicsSettings2D",
+                           {{"gravity", {0, -4}}, {"ignoreLayerCollisions", {{8, 17}, {9, 40}, {11, 12}}}}}});
+    EXPECT_EQ(problems, 1);  // layer 40 does not exist
+    EXPECT_NEAR(World().gravity().y, -4.0f, 1e-6f);
+    EXPECT_TRUE(World().GetIgnoreLayerCollision(17, 8));
+    EXPECT_TRUE(World().GetIgnoreLayerCollision(11, 12));
+    EXPECT_FALSE(World().GetIgnoreLayerCollision(8, 9));
+}
+
 } // namespace
