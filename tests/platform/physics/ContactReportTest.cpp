@@ -143,6 +143,20 @@ TEST_F(ContactReportTest, SwitchingBodiesOffInsideTheCallbackIsSafe)
     EXPECT_EQ(World().BodyCount(), 1u);  // only the floor is left
 }
 
+TEST_F(ContactReportTest, ColliderSwitchedOffBetweenStepsReportsItsExitAtOnce)
+{
+    auto& floorLog = Floor().AddComponent<ReportLog>();
+    GameObject& crate = Crate("Crate", {0.0f, 0.5f});
+    Frames(10);
+    ASSERT_EQ(floorLog.events, (Events{"enter Crate"}));
+    auto* box = crate.GetComponent<BoxCollider2D>();
+    box->SetEnabled(false);
+    EXPECT_EQ(floorLog.events, (Events{"enter Crate", "exit Crate"}));
+    box->SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(floorLog.events, (Events{"enter Crate", "exit Crate", "enter Crate"}));
+}
+
 TEST_F(ContactReportTest, MovingTriggerMeetsAStaticTrigger)
 {
     GameObject& tree = Object("Tree", {5.0f, 0.0f});
