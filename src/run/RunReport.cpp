@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/BalanceManager.h"
 #include "platform/cli/ReportSections.h"
 
 namespace dh {
@@ -39,9 +38,6 @@ void RunReport::RegisterReportSections()
                                {"chestsHit", run.chestsHit},
                                {"totalCoins", run.totalCoins}});
         }
-    });
-    ReportSections::Register("balances", [](nlohmann::json& section) {
-        section = {{"coins", BalanceManager::coins}, {"gems", BalanceManager::gems}};
     });
 }
 

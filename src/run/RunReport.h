@@ -24,7 +24,7 @@ public:
     static void UpdateDistance(float distance);
     static const std::vector<Run>& Runs() { return runs; }
     static void Clear() { runs.clear(); }
-    // Adds the "runs" and "balances" sections to the report.
+    // Adds the "runs" section to the report.
     static void RegisterReportSections();
 
 private:

@@ -51,6 +51,12 @@ std::vector<AppRunner::StartUpStep>& StartUpSteps()
     return steps;
 }
 
+std::vector<AppRunner::StartUpStep>& ShutdownSteps()
+{
+    static std::vector<AppRunner::StartUpStep> steps;
+    return steps;
+}
+
 double RealSeconds()
 {
     using namespace std::chrono;
@@ -84,6 +90,8 @@ void AppRunner::SetSceneStarter(SceneStarter starter) { sceneStarter = starter ?
 
 void AppRunner::AddStartUpStep(StartUpStep step) { StartUpSteps().push_back(std::move(step)); }
 
+void AppRunner::AddShutdownStep(StartUpStep step) { ShutdownSteps().push_back(std::move(step)); }
+
 int AppRunner::AddEventHandler(EventHandler handler)
 {
     eventHandlers.emplace_back(nextEventHandlerId, std::move(handler));
@@ -114,6 +122,7 @@ int AppRunner::Run()
         return 2;
     }
     RunFrames();
+    for (const StartUpStep& step : ShutdownSteps()) step();
     const bool reported = WriteReport();
     Shutdown();
     return reported ? 0 : 1;

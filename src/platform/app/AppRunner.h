@@ -31,6 +31,8 @@ public:
     // whole run, whichever scene comes first.
     using StartUpStep = std::function<void()>;
     static void AddStartUpStep(StartUpStep step);
+    // Runs after the last frame, before the report and the scene teardown (saved frames).
+    static void AddShutdownStep(StartUpStep step);
     // Every SDL event reaches every handler (input, the renderer's resize); returns an id.
     static int AddEventHandler(EventHandler handler);
     static void RemoveEventHandler(int id);
