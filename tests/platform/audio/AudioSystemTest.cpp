@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
