@@ -9,9 +9,13 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TerrainRenderer.h"
+#include "platform/render/TextRenderer.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneCatalog.h"
 
 namespace dh {
+
+DH_REGISTER_SCENE("render_demo", BuildRenderDemo);
 
 namespace {
 
@@ -145,6 +149,20 @@ void BuildProps(Scene& scene)
     sparkle.sortingOrder = 7;
 }
 
+void BuildCaption(Scene& scene, GameObject& cameraObject)
+{
+    GameObject& caption = Place(scene, "Caption", {0.0f, 4.45f, 0.0f}, &cameraObject);
+    auto& text = caption.AddComponent<TextRenderer>();
+    text.text = "Coins <sprite=0> <color=#FFD23A>1 250</color>   "
+                "Кристаллы <sprite=1> <color=#67E8F9>35</color>   "
+                "Altın <sprite=0 tint> İğne ışık <size=70%>şöç</size>";
+    text.settings.fontSize = 54.0f;
+    text.settings.fontStyle = Font::Style::Bold;
+    text.settings.outlineWidth = 3;
+    text.settings.alignment = TextLayout::Alignment::Center;
+    text.sortingLayer = Renderer::Effects;
+}
+
 } // namespace
 
 void BuildRenderDemo(Scene& scene)
@@ -156,6 +174,7 @@ void BuildRenderDemo(Scene& scene)
     BuildGround(scene);
     BuildCar(scene, 5.2f);
     BuildProps(scene);
+    BuildCaption(scene, cameraObject);
 }
 
 } // namespace dh

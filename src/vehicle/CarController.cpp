@@ -169,6 +169,22 @@ void CarController::SetWheelParticlesColor(const std::vector<Color>& groundColor
 
 // ---- First frame ----
 
+// Joints live on the body, one per wheel; a template may leave the list to be matched here.
+void CarController::FindWheelJoints()
+{
+    if (!wheelJoints.empty() || !body) return;
+    for (Rigidbody2D* wheel : wheelRigidbodies) {
+        WheelJoint2D* found = nullptr;
+        for (const auto& component : body->gameObject().Components()) {
+            auto* joint = dynamic_cast<WheelJoint2D*>(component.get());
+            if (joint && joint->connectedBody() == wheel) found = joint;
+        }
+        wheelJoints.push_back(found);
+    }
+}
+
+void CarController::Awake() { FindWheelJoints(); }
+
 void CarController::Start()
 {
     probeMask = Layers::Mask(Layers::ROAD, Layers::OBSTACLE, Layers::BEAM, Layers::HANGINGZOMBINEBONE,

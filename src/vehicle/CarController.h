@@ -106,6 +106,7 @@ public:
     const CarData* Data() const;
 
     void ReadProperties(PropertyReader& reader) override;
+    void Awake() override;
     void Start() override;
     void FixedUpdate() override;
     void OnCollisionEnter2D(const Collision2D& collision) override;
@@ -137,6 +138,7 @@ public:
     float Angle() const;
 
 private:
+    void FindWheelJoints();
     void ApplyUpgradeLooks(int32_t carId);
     void ApplyFigures(const CarData& data, int32_t carId, int32_t turboLevel);
     Routine GroundProbe();

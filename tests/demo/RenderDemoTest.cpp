@@ -15,7 +15,7 @@ namespace {
 TEST(RenderDemoTest, RunsHeadlessAndSavesAFullHdScreenshot)
 {
     SceneManager::Reset();
-    RenderSystem::Init(true);
+    RenderSystem::Init(nullptr);
     BuildRenderDemo(SceneManager::ActiveScene());
     for (int frame = 0; frame < 60; ++frame) GameLoop::RunFrame(1.0f / 60.0f);
     ASSERT_NE(RenderSystem::Backend(), nullptr);

@@ -54,15 +54,13 @@ std::map<std::string, AudioClipPtr>& Library()
 
 } // namespace
 
-void AudioClips::LoadAll()
+std::vector<AudioClipPtr> AudioClips::SynthesiseAll()
 {
     const auto& recipes = Recipes();
     std::vector<AudioClipPtr> made(recipes.size());
     std::atomic<size_t> next{0};
     auto work = [&] {
-        for (size_t i = next++; i < recipes.size(); i = next++) {
-            if (!Library().contains(recipes[i].name)) made[i] = recipes[i].make(recipes[i].name);
-        }
+        for (size_t i = next++; i < recipes.size(); i = next++) made[i] = recipes[i].make(recipes[i].name);
     };
     // The longest recipes (the music) come first, so the other cores take the rest.
     const unsigned cores = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
@@ -70,8 +68,18 @@ void AudioClips::LoadAll()
     for (unsigned i = 1; i < cores; ++i) workers.emplace_back(work);
     work();
     for (auto& worker : workers) worker.join();
+    return made;
+}
+
+void AudioClips::LoadAll()
+{
+    const auto& recipes = Recipes();
+    bool complete = true;
+    for (const ClipRecipe& recipe : recipes) complete = complete && Library().contains(recipe.name);
+    if (complete) return;
+    const std::vector<AudioClipPtr> made = SynthesiseAll();
     for (size_t i = 0; i < recipes.size(); ++i) {
-        if (made[i]) Library()[recipes[i].name] = made[i];
+        if (!Library().contains(recipes[i].name)) Library()[recipes[i].name] = made[i];
     }
 }
 

@@ -21,6 +21,8 @@ public:
     static std::vector<std::string> Names();
     // Makes a clip afresh without keeping it (tests, benchmarks).
     static AudioClipPtr Synthesise(std::string_view name);
+    // Makes every clip afresh on all cores, in the order of Names().
+    static std::vector<AudioClipPtr> SynthesiseAll();
 
     // Reads a clip property given by name in a scene file.
     static void Read(PropertyReader& reader, std::string_view property, AudioClipPtr& clip);

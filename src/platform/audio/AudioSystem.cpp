@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 
+#include "platform/app/AppRunner.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/log/Log.h"
@@ -15,6 +16,9 @@ namespace {
 
 SDL_AudioDeviceID device = 0;
 bool ownsSubsystem = false;
+
+// The app opens the device once SDL runs; SDL_Quit at exit closes it.
+const bool startsWithTheApp = (AppRunner::AddStartUpStep([] { AudioSystem::Init(); }), true);
 
 void FillFromMixer(void*, Uint8* stream, int bytes)
 {
@@ -35,7 +39,13 @@ void SynthesiseClips()
 bool AudioSystem::Init()
 {
     SynthesiseClips();
-    if (device != 0) return true;
+    return OpenDevice();
+}
+
+bool AudioSystem::OpenDevice()
+{
+    if (device != 0 && SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED) return true;
+    device = 0;
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             Log::Warning(std::string("Audio: no audio driver (") + SDL_GetError() + "), running silent");

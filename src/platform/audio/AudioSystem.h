@@ -7,8 +7,10 @@ namespace dh {
 // included; when no device opens the game carries on silent, with a warning in the log.
 class AudioSystem {
 public:
-    // True when a device is playing.
+    // Synthesises the clips and opens the device; true when a device is playing.
     static bool Init();
+    // Only the device part of Init.
+    static bool OpenDevice();
     static void Shutdown();
     static bool HasDevice();
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/input/Input.h"
 #include "platform/routine/Routines.h"
 #include "platform/tween/WTween.h"
 #include "platform/scene/SceneManager.h"
@@ -87,6 +88,7 @@ void GameLoop::RunFrame(float unscaledDeltaTime)
     Time::time += Time::deltaTime;
     ++Time::frameCount;
 
+    Input::BeginFrame();
     RunHooks(Stage::Input);
 
     accumulator += Time::deltaTime;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/input/Input.h"
 #include "platform/loop/GameLoop.h"
 #include "platform/routine/Routines.h"
 #include "platform/scene/SceneManager.h"
@@ -30,6 +31,7 @@ void HeadlessRunner::ResetRuntime()
     SceneManager::Reset();
     Routines::Reset();
     WTween::Reset();
+    Input::Reset();
     GameLoop::Reset();
     Time::Reset();
 }

@@ -90,7 +90,8 @@ void ParticleSystem::EmitOverTime(float from, float to)
     }
     if (from < 0.0f) return;
     emissionDebt += std::max(rateOverTime, 0.0f) * (to - from);
-    const int whole = static_cast<int>(emissionDebt);
+    // The epsilon keeps summed frame times from losing a particle to rounding.
+    const int whole = static_cast<int>(emissionDebt + 1e-3f);
     emissionDebt -= static_cast<float>(whole);
     Emit(whole);
 }

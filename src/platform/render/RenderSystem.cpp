@@ -27,10 +27,12 @@ struct State {
     int hook = -1;
 };
 
+// Never destroyed at exit: by then the window that owns the renderer may be gone with SDL.
+// The runner calls Shutdown() while both still exist.
 State& Current()
 {
-    static State state;
-    return state;
+    static State* state = new State;
+    return *state;
 }
 
 struct SortEntry {
@@ -59,16 +61,16 @@ void SyncScreenSize()
 
 } // namespace
 
-void RenderSystem::Init(bool headless, int windowWidth, int windowHeight)
+void RenderSystem::Init(SDL_Window* window)
 {
     Shutdown();
     State& state = Current();
-    if (!headless) {
-        auto window = std::make_unique<WindowBackend>("Dead Hills", windowWidth, windowHeight);
-        if (window->ok()) {
-            state.backend = std::move(window);
+    if (window) {
+        auto drawn = std::make_unique<WindowBackend>(window);
+        if (drawn->ok()) {
+            state.backend = std::move(drawn);
         } else {
-            Log::Error("no window, running headless");
+            Log::Error("the window has no renderer, drawing nothing");
         }
     }
     if (!state.backend) state.backend = std::make_unique<NullBackend>(ScreenshotWidth, ScreenshotHeight);
