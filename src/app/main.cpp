@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameServices.h"
 #include "platform/app/AppRunner.h"
 #include "platform/app/Application.h"
 #include "platform/cli/OptionParser.h"
@@ -22,5 +23,6 @@ int main(int argc, char** argv)
         std::printf("%s %s\n", Application::ProductName().data(), Application::Version().data());
         return 0;
     }
+    InstallGameServices();
     return AppRunner(parsed.options).Run();
 }

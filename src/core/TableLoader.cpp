@@ -46,11 +46,11 @@ public:
         const json* found = Find(name);
         if (found && !found->is_array()) Problem(name, "is not an array");
         else if (found && !std::all_of(found->begin(), found->end(), Holds<T>)) Problem(name, "has an entry of the wrong type");
-        else if (found && !FitsLength(found->size(), expected, rule)) {
-            Problem(name, "has " + std::to_string(found->size()) + " entries, expected " +
-                              (rule == Length::AtLeast ? "at least " : "") + std::to_string(expected));
-            values = found->get<std::vector<T>>();
-        } else if (found) {
+        else if (found) {
+            if (!FitsLength(found->size(), expected, rule)) {
+                Problem(name, "has " + std::to_string(found->size()) + " entries, expected " +
+                                  (rule == Length::AtLeast ? "at least " : "") + std::to_string(expected));
+            }
             values = found->get<std::vector<T>>();
         }
         if (!FitsLength(values.size(), expected, rule)) FitLength(values, expected);

@@ -11,7 +11,7 @@ void BarrelBalloon::ReadProperties(PropertyReader& reader)
     reader.Ref("flyingBarrel", flyingBarrel);
 }
 
-PlaceholderLook BarrelBalloon::Look() const { return {"levels/balloon", {1.4f, 1.8f}, Color::FromHex(0xE85D9C)}; }
+LevelLook BarrelBalloon::Look() const { return {"levels/balloon", {1.4f, 1.8f}, Color::FromHex(0xE85D9C)}; }
 
 DH_REGISTER_COMPONENT(BarrelBalloon);
 

@@ -9,7 +9,7 @@ class FlyingBarrel;
 class BarrelBalloon : public LevelPlaceholder {
 public:
     void ReadProperties(PropertyReader& reader) override;
-    PlaceholderLook Look() const override;
+    LevelLook Look() const override;
 
     FlyingBarrel* flyingBarrel = nullptr;
 };

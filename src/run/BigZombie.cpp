@@ -6,7 +6,7 @@
 
 namespace dh {
 
-BigZombie::BigZombie() : PlacedZombie({Big, 6, {"run2", "walk", "idle"}, {"levels/zombie_big", {1.4f, 2.6f}, Color::FromHex(0x5F8A3A)}}) {}
+BigZombie::BigZombie() : PlacedZombie({Big, 6, {"run2", "walk", "idle"}, {"levels/zombie_big", {1.4f, 2.6f}, Color::White()}}) {}
 
 void BigZombie::ReadKindProperties(PropertyReader& reader)
 {

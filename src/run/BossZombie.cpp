@@ -5,7 +5,7 @@
 
 namespace dh {
 
-BossZombie::BossZombie() : PlacedZombie({Boss, 4, {}, {"levels/zombie_boss", {2.4f, 4.0f}, Color::FromHex(0x7A3A3A)}}) {}
+BossZombie::BossZombie() : PlacedZombie({Boss, 4, {}, {"levels/zombie_boss", {2.4f, 4.0f}, Color::White()}}) {}
 
 DH_REGISTER_COMPONENT(BossZombie);
 

@@ -33,9 +33,9 @@ int BrokenBeam::CratePoolIndex() const
     return 0;
 }
 
-PlaceholderLook BrokenBeam::Look() const
+LevelLook BrokenBeam::Look() const
 {
-    return {"levels/" + sprite, {spriteWidth * static_cast<float>(beamParts), thickness}, Color::FromHex(0x8A6A44)};
+    return {"levels/" + sprite, {spriteWidth * static_cast<float>(beamParts), thickness}, Color::White()};
 }
 
 DH_REGISTER_COMPONENT(BrokenBeam);

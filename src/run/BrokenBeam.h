@@ -13,7 +13,7 @@ namespace dh {
 class BrokenBeam : public LevelPlaceholder {
 public:
     void ReadProperties(PropertyReader& reader) override;
-    PlaceholderLook Look() const override;
+    LevelLook Look() const override;
 
     // Segment centres in the beam's local space, laid out symmetrically about its origin.
     std::vector<Vector2> SegmentCentres() const;

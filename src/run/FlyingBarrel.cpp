@@ -19,7 +19,7 @@ void FlyingBarrel::ReadProperties(PropertyReader& reader)
     reader.Ref("barrelBalloon", barrelBalloon);
 }
 
-PlaceholderLook FlyingBarrel::Look() const { return {"levels/barrel_red", {0.9f, 1.2f}, Color::FromHex(0xD03A2A)}; }
+LevelLook FlyingBarrel::Look() const { return {"levels/barrel_red", {0.9f, 1.2f}, Color::White()}; }
 
 DH_REGISTER_COMPONENT(FlyingBarrel);
 

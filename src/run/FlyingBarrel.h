@@ -9,7 +9,7 @@ class BarrelBalloon;
 class FlyingBarrel : public LevelPlaceholder {
 public:
     void ReadProperties(PropertyReader& reader) override;
-    PlaceholderLook Look() const override;
+    LevelLook Look() const override;
 
     float explosionImpuls = 6.0f;
     float force = 800.0f;

@@ -6,7 +6,7 @@
 
 namespace dh {
 
-FlyingZombie::FlyingZombie() : PlacedZombie({Small, 15, {}, {"levels/zombie_flying", {0.9f, 1.8f}, Color::FromHex(0x9A7DB8)}}) {}
+FlyingZombie::FlyingZombie() : PlacedZombie({Small, 15, {}, {"levels/zombie_flying", {0.9f, 1.8f}, Color::White()}}) {}
 
 void FlyingZombie::ReadKindProperties(PropertyReader& reader)
 {

@@ -11,7 +11,7 @@ void Geyser::ReadProperties(PropertyReader& reader)
     AuthoredValues::ReadPositive(reader, "height", height);
 }
 
-PlaceholderLook Geyser::Look() const { return {"levels/geyser", {1.6f, 0.6f}, Color::FromHex(0x8FD3E8)}; }
+LevelLook Geyser::Look() const { return {"levels/geyser", {1.6f, 0.6f}, Color::White()}; }
 
 DH_REGISTER_COMPONENT(Geyser);
 

@@ -7,7 +7,7 @@ namespace dh {
 class Geyser : public LevelPlaceholder {
 public:
     void ReadProperties(PropertyReader& reader) override;
-    PlaceholderLook Look() const override;
+    LevelLook Look() const override;
 
     float height = 5.0f;
 };

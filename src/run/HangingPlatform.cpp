@@ -11,7 +11,7 @@ void HangingPlatform::ReadProperties(PropertyReader& reader)
     AuthoredValues::ReadSize(reader, "size", size);
 }
 
-PlaceholderLook HangingPlatform::Look() const { return {"levels/platform", size, Color::FromHex(0x7A5A3A)}; }
+LevelLook HangingPlatform::Look() const { return {"levels/platform", size, Color::White()}; }
 
 DH_REGISTER_COMPONENT(HangingPlatform);
 

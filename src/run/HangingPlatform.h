@@ -8,7 +8,7 @@ namespace dh {
 class HangingPlatform : public LevelPlaceholder {
 public:
     void ReadProperties(PropertyReader& reader) override;
-    PlaceholderLook Look() const override;
+    LevelLook Look() const override;
 
     Vector2 size{4.0f, 0.5f};
 };

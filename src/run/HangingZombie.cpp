@@ -5,7 +5,7 @@
 
 namespace dh {
 
-HangingZombie::HangingZombie() : PlacedZombie({Small, 15, {}, {"levels/zombie_hanging", {0.9f, 1.8f}, Color::FromHex(0x6FA0A0)}}) {}
+HangingZombie::HangingZombie() : PlacedZombie({Small, 15, {}, {"levels/zombie_hanging", {0.9f, 1.8f}, Color::White()}}) {}
 
 DH_REGISTER_COMPONENT(HangingZombie);
 

@@ -11,7 +11,7 @@ void LightBulb::ReadProperties(PropertyReader& reader)
     AuthoredValues::ReadNamed(reader, "color", {"Red", "Green", "Blue", "Yellow"}, color);
 }
 
-PlaceholderLook LightBulb::Look() const
+LevelLook LightBulb::Look() const
 {
     static constexpr unsigned tints[] = {0xFF3B30, 0x34C759, 0x3A7BFF, 0xFFD60A};
     return {"levels/bulb", {0.3f, 0.4f}, Color::FromHex(tints[color])};

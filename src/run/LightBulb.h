@@ -9,7 +9,7 @@ public:
     enum LightColor { Red = 0, Green = 1, Blue = 2, Yellow = 3 };
 
     void ReadProperties(PropertyReader& reader) override;
-    PlaceholderLook Look() const override;
+    LevelLook Look() const override;
 
     int color = Red;
 };

@@ -5,7 +5,7 @@
 
 namespace dh {
 
-PlaceholderLook Magnet::Look() const { return {"levels/magnet", {2.0f, 1.2f}, Color::FromHex(0x6B6B73)}; }
+LevelLook Magnet::Look() const { return {"levels/magnet", {2.0f, 1.2f}, Color::White()}; }
 
 DH_REGISTER_COMPONENT(Magnet);
 

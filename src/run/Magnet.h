@@ -6,7 +6,7 @@ namespace dh {
 // A crane magnet with a looping hum that plays only while it is in view.
 class Magnet : public LevelPlaceholder {
 public:
-    PlaceholderLook Look() const override;
+    LevelLook Look() const override;
 };
 
 } // namespace dh

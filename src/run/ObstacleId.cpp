@@ -28,14 +28,14 @@ int ObstacleId::PlankNumber(const std::string& objectName)
     return number;
 }
 
-PlaceholderLook ObstacleId::Look() const
+LevelLook ObstacleId::Look() const
 {
     switch (obstacle) {
-    case WoodPlank: return {"levels/plank", {3.0f, 0.35f}, Color::FromHex(0xA0703C)};
-    case Barrel: return {"levels/barrel_red", {0.9f, 1.2f}, Color::FromHex(0xD03A2A)};
-    case Cone: return {"levels/cone", {0.6f, 0.9f}, Color::FromHex(0xF07A1A)};
-    case Chest: return {"levels/chest", {1.1f, 0.9f}, Color::FromHex(0xE8B82A)};
-    default: return {"levels/crate", {1.0f, 1.0f}, Color::FromHex(0xB07A3A)};
+    case WoodPlank: return {"levels/plank", {3.0f, 0.35f}, Color::White()};
+    case Barrel: return {"levels/barrel_red", {0.9f, 1.2f}, Color::White()};
+    case Cone: return {"levels/cone", {0.6f, 0.9f}, Color::White()};
+    case Chest: return {"levels/chest", {1.1f, 0.9f}, Color::White()};
+    default: return {"levels/crate_0", {1.0f, 1.0f}, Color::White()};
     }
 }
 

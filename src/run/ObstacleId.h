@@ -12,7 +12,7 @@ public:
     enum Kind { Crate = 0, WoodPlank = 1, Barrel = 2, Cone = 3, Chest = 4 };
 
     void ReadProperties(PropertyReader& reader) override;
-    PlaceholderLook Look() const override;
+    LevelLook Look() const override;
 
     // The plank number in a name ("Plank_12" → 12), 0 when it has no digits.
     static int PlankNumber(const std::string& objectName);

@@ -1,8 +1,12 @@
 #include "run/Parallax.h"
 
+#include <string>
+
+#include "platform/render/Renderer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"
 #include "run/AuthoredValues.h"
+#include "run/LevelLook.h"
 
 namespace dh {
 
@@ -23,9 +27,14 @@ void Parallax::ReadProperties(PropertyReader& reader)
     reader.Read("sortingOrder", sortingOrder);
 }
 
-PlaceholderLook Parallax::Look() const
+void Parallax::Awake()
 {
-    return {sprites.empty() ? std::string() : sprites.front(), tileSize, Color::White()};
+    if (sprites.empty()) return;
+    for (int i = 0; i < tiles; ++i) {
+        const LevelLook tile{sprites[static_cast<size_t>(i) % sprites.size()], tileSize, Color::White()};
+        const float x = (static_cast<float>(i) - static_cast<float>(tiles - 1) / 2.0f) * tileSize.x;
+        tile.Show(gameObject(), {x, 0.0f}, Renderer::Background, sortingOrder).name = "Tile" + std::to_string(i);
+    }
 }
 
 DH_REGISTER_COMPONENT(Parallax);

@@ -3,16 +3,17 @@
 #include <vector>
 
 #include "platform/math/Vector2.h"
-#include "run/LevelPlaceholder.h"
+#include "platform/scene/Component.h"
 
 namespace dh {
 
 // A background layer of side-by-side tiles that scrolls slower than the camera
 // (`parallaxSpeed.x` is the share of the camera's motion it follows).
-class Parallax : public LevelPlaceholder {
+class Parallax : public Component {
 public:
     void ReadProperties(PropertyReader& reader) override;
-    PlaceholderLook Look() const override;
+    // Lays the tiles side by side, centred on the layer.
+    void Awake() override;
 
     std::vector<std::string> sprites;
     int tiles = 3;

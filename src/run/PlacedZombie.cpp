@@ -34,6 +34,6 @@ void PlacedZombie::ReadProperties(PropertyReader& reader)
     ReadKindProperties(reader);
 }
 
-PlaceholderLook PlacedZombie::Look() const { return kind.look; }
+LevelLook PlacedZombie::Look() const { return kind.look; }
 
 } // namespace dh

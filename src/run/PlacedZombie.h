@@ -15,7 +15,7 @@ public:
     enum Type { Small = 0, Big = 1, Large = 2, Boss = 3 };
 
     void ReadProperties(PropertyReader& reader) final;
-    PlaceholderLook Look() const override;
+    LevelLook Look() const override;
 
     int type;
     bool setRandomSkin = true;
@@ -27,7 +27,7 @@ protected:
         Type type;
         int skinCount;                                // skins of the kind's skeleton
         std::vector<std::string> startAnimations;     // recognised names; empty: none
-        PlaceholderLook look;
+        LevelLook look;
     };
     explicit PlacedZombie(Kind kindOf);
     virtual void ReadKindProperties(PropertyReader&) {}

@@ -1,8 +1,10 @@
 #include "run/Prop.h"
 
+#include "platform/render/Renderer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"
 #include "run/AuthoredValues.h"
+#include "run/LevelLook.h"
 
 namespace dh {
 
@@ -14,6 +16,11 @@ void Prop::ReadProperties(PropertyReader& reader)
     reader.Read("color", color);
     reader.Read("sortingOrder", sortingOrder);
     reader.Read("flipX", flipX);
+}
+
+void Prop::Awake()
+{
+    LevelLook{sprite, size, color}.Show(gameObject(), {0.0f, size.y / 2.0f}, Renderer::Midground, sortingOrder, flipX);
 }
 
 DH_REGISTER_COMPONENT(Prop);

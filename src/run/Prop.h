@@ -12,6 +12,7 @@ namespace dh {
 class Prop : public Component {
 public:
     void ReadProperties(PropertyReader& reader) override;
+    void Awake() override;
 
     std::string sprite;
     Vector2 size{1.0f, 1.0f};

@@ -6,7 +6,7 @@
 
 namespace dh {
 
-RunningZombie::RunningZombie() : PlacedZombie({Large, 5, {"run", "Stand"}, {"levels/zombie_runner", {1.3f, 2.4f}, Color::FromHex(0x8A5A3A)}}) {}
+RunningZombie::RunningZombie() : PlacedZombie({Large, 5, {"run", "Stand"}, {"levels/zombie_runner", {1.3f, 2.4f}, Color::White()}}) {}
 
 void RunningZombie::ReadKindProperties(PropertyReader& reader)
 {

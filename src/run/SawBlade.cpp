@@ -12,7 +12,7 @@ void SawBlade::ReadProperties(PropertyReader& reader)
     reader.Read("spinSpeed", spinSpeed);
 }
 
-PlaceholderLook SawBlade::Look() const { return {"levels/saw", {radius * 2.0f, radius * 2.0f}, Color::FromHex(0xB8B8C0)}; }
+LevelLook SawBlade::Look() const { return {"levels/saw", {radius * 2.0f, radius * 2.0f}, Color::White()}; }
 
 DH_REGISTER_COMPONENT(SawBlade);
 

@@ -7,7 +7,7 @@ namespace dh {
 class SawBlade : public LevelPlaceholder {
 public:
     void ReadProperties(PropertyReader& reader) override;
-    PlaceholderLook Look() const override;
+    LevelLook Look() const override;
 
     float radius = 1.2f;
     float spinSpeed = 360.0f;

@@ -1,8 +1,11 @@
 #include "run/SectionSettings.h"
 
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"
 #include "run/AuthoredValues.h"
+#include "run/LevelLook.h"
 
 namespace dh {
 
@@ -23,6 +26,21 @@ void SectionSettings::ReadProperties(PropertyReader& reader)
     reader.Read("speedToZoom", speedToZoom);
     reader.Read("skyTop", skyTop);
     reader.Read("skyBottom", skyBottom);
+}
+
+void SectionSettings::Start()
+{
+    if (Camera::main() || !startPosition) return;
+    GameObject& cameraObject = GameObject::Create("Main Camera");
+    cameraObject.transform().localPosition = startPosition->position() + cameraOffset;
+    Camera& camera = cameraObject.AddComponent<Camera>();
+    camera.orthographicSize = cameraSize;
+    camera.backgroundColor = skyBottom;
+
+    // The sky fades from skyTop at the top of the view to skyBottom.
+    const float viewHeight = 2.0f * cameraSize;
+    const LevelLook sky{"levels/sky", {viewHeight * 3.0f, viewHeight}, skyTop};
+    sky.Show(cameraObject, Vector2::Zero(), Renderer::Sky, 0).name = "Sky";
 }
 
 DH_REGISTER_COMPONENT(SectionSettings);

@@ -15,6 +15,9 @@ class Transform;
 class SectionSettings : public Component {
 public:
     void ReadProperties(PropertyReader& reader) override;
+    // A section opened on its own (no run camera in the scene) still shows its start: a
+    // camera at the start with the section's offset, size and sky.
+    void Start() override;
 
     int level = 1;
     int section = 1;

@@ -6,7 +6,7 @@
 
 namespace dh {
 
-SmallZombie::SmallZombie() : PlacedZombie({Small, 15, {"Run", "walk", "idle"}, {"levels/zombie_small", {0.9f, 1.8f}, Color::FromHex(0x7DA33F)}}) {}
+SmallZombie::SmallZombie() : PlacedZombie({Small, 15, {"Run", "walk", "idle"}, {"levels/zombie_small", {0.9f, 1.8f}, Color::White()}}) {}
 
 void SmallZombie::ReadKindProperties(PropertyReader& reader)
 {

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Layers.h"
+#include "platform/physics/ChainCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/TerrainRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"
 #include "run/AuthoredValues.h"
@@ -38,8 +42,10 @@ void Terrain::ReadProperties(PropertyReader& reader)
         points.clear();
     }
     reader.Read("fillColor", fillColor);
+    reader.Read("deepColor", deepColor);
+    AuthoredValues::ReadNamed(reader, "edge", {"Grass", "Snow", "None"}, edge);
     reader.Read("edgeColor", edgeColor);
-    AuthoredValues::ReadNonNegative(reader, "edgeWidth", edgeWidth);
+    AuthoredValues::ReadNonNegative(reader, "edgeHeight", edgeHeight);
     AuthoredValues::ReadPositive(reader, "depth", depth);
 }
 
@@ -55,7 +61,24 @@ float Terrain::HeightAt(float localX) const
     return a.y + (b.y - a.y) * (localX - a.x) / (b.x - a.x);
 }
 
-std::vector<Vector2> Terrain::ColliderPoints() const { return {points.rbegin(), points.rend()}; }
+void Terrain::Awake()
+{
+    if (points.size() < 2) return;
+    gameObject().layer = Layers::ROAD;
+    gameObject().AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Static);
+    gameObject().AddComponent<ChainCollider2D>().SetPoints(points);
+
+    static constexpr TerrainRenderer::Edge edges[] = {TerrainRenderer::Edge::Grass, TerrainRenderer::Edge::Snow,
+                                                      TerrainRenderer::Edge::None};
+    TerrainRenderer& renderer = gameObject().AddComponent<TerrainRenderer>();
+    renderer.points = points;
+    renderer.groundColor = fillColor;
+    renderer.groundDeepColor = deepColor;
+    renderer.edge = edges[edge];
+    renderer.edgeColor = edgeColor;
+    renderer.edgeHeight = edgeHeight;
+    renderer.depth = depth;
+}
 
 DH_REGISTER_COMPONENT(Terrain);
 

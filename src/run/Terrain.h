@@ -8,24 +8,28 @@
 namespace dh {
 
 // A stretch of ground: its surface points (local, left to right), drawn filled down to
-// `depth` below its lowest point, and driven on through a chain collider on layer ROAD.
+// `depth` below its lowest point, and driven on through a static chain collider on layer
+// ROAD. Both are made from these values when it wakes, so level files do not depend on
+// the physics and rendering properties.
 class Terrain : public Component {
 public:
-    // Box2D merges vertices closer than this; the chain would lose them.
+    // The top band along the surface.
+    enum Edge { Grass = 0, Snow = 1, None = 2 };
+    // The physics merges vertices closer than this; the chain would lose them.
     static constexpr float minPointSpacing = 0.01f;
 
     void ReadProperties(PropertyReader& reader) override;
+    void Awake() override;
 
     // Surface height at a local x, the end heights beyond either end.
     float HeightAt(float localX) const;
-    // The surface right to left: a chain is solid on its right-hand side, so this order
-    // keeps the ground below the surface.
-    std::vector<Vector2> ColliderPoints() const;
 
     std::vector<Vector2> points;
-    Color fillColor = Color::FromHex(0x6B4A2B);
-    Color edgeColor = Color::FromHex(0x5E9A2E);
-    float edgeWidth = 0.35f;
+    Color fillColor = Color::FromHex(0x7A5230);
+    Color deepColor = Color::FromHex(0x4A3018);
+    int edge = Grass;
+    Color edgeColor = Color::White();
+    float edgeHeight = 0.72f;
     float depth = 20.0f;
 };
 

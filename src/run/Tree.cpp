@@ -12,7 +12,7 @@ void Tree::ReadProperties(PropertyReader& reader)
     AuthoredValues::ReadPositive(reader, "height", height);
 }
 
-PlaceholderLook Tree::Look() const { return {"levels/tree", {2.6f, height}, Color::FromHex(0x5E8C31)}; }
+LevelLook Tree::Look() const { return {"levels/tree", {2.6f, height}, Color::White()}; }
 
 DH_REGISTER_COMPONENT(Tree);
 

@@ -9,7 +9,7 @@ namespace dh {
 class Tree : public LevelPlaceholder {
 public:
     void ReadProperties(PropertyReader& reader) override;
-    PlaceholderLook Look() const override;
+    LevelLook Look() const override;
 
     Vector2 breakPoint{0.0f, 1.5f};
     float height = 6.0f;

@@ -13,7 +13,7 @@ void Water::ReadProperties(PropertyReader& reader)
     AuthoredValues::ReadSize(reader, "size", size);
 }
 
-PlaceholderLook Water::Look() const { return {"levels/water", size, Color::FromHex(0x3C8DD8).WithAlpha(0.7f)}; }
+LevelLook Water::Look() const { return {"levels/water", size, Color::White().WithAlpha(0.85f)}; }
 
 DH_REGISTER_COMPONENT(Water);
 

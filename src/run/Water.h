@@ -9,7 +9,7 @@ namespace dh {
 class Water : public LevelPlaceholder {
 public:
     void ReadProperties(PropertyReader& reader) override;
-    PlaceholderLook Look() const override;
+    LevelLook Look() const override;
 
     float slowdownForce = 0.1f;
     float gravityScale = 2.0f;

@@ -11,7 +11,7 @@ void ZombieBalloon::ReadProperties(PropertyReader& reader)
     reader.Ref("zombie", zombie);
 }
 
-PlaceholderLook ZombieBalloon::Look() const { return {"levels/balloon", {1.4f, 1.8f}, Color::FromHex(0x58B4E8)}; }
+LevelLook ZombieBalloon::Look() const { return {"levels/balloon", {1.4f, 1.8f}, Color::FromHex(0x58B4E8)}; }
 
 DH_REGISTER_COMPONENT(ZombieBalloon);
 

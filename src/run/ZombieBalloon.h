@@ -9,7 +9,7 @@ class FlyingZombie;
 class ZombieBalloon : public LevelPlaceholder {
 public:
     void ReadProperties(PropertyReader& reader) override;
-    PlaceholderLook Look() const override;
+    LevelLook Look() const override;
 
     FlyingZombie* zombie = nullptr;
 };

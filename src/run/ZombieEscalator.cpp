@@ -11,7 +11,7 @@ void ZombieEscalator::ReadProperties(PropertyReader& reader)
     AuthoredValues::ReadSize(reader, "size", size);
 }
 
-PlaceholderLook ZombieEscalator::Look() const { return {"levels/escalator", size, Color::FromHex(0x9A9A9A).WithAlpha(0.6f)}; }
+LevelLook ZombieEscalator::Look() const { return {"levels/escalator", size, Color::White().WithAlpha(0.7f)}; }
 
 DH_REGISTER_COMPONENT(ZombieEscalator);
 

@@ -8,7 +8,7 @@ namespace dh {
 class ZombieEscalator : public LevelPlaceholder {
 public:
     void ReadProperties(PropertyReader& reader) override;
-    PlaceholderLook Look() const override;
+    LevelLook Look() const override;
 
     Vector2 size{3.0f, 6.0f};
 };

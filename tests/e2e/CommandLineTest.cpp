@@ -104,6 +104,15 @@ TEST_F(CommandLineTest, SecondsLimitCountsUnscaledTime)
     EXPECT_EQ(Report()["frames"], 120);
 }
 
+TEST_F(CommandLineTest, SceneFlagStartsThatSceneAndAnUnknownNameFails)
+{
+    ASSERT_EQ(RunDeadhills({"--headless", "--frames", "3", "--scene", "lvl_1_1", "--data-dir", data, "--report", report}).exitCode, 0);
+    EXPECT_EQ(Report()["scene"], "lvl_1_1");
+    const RunResult unknown = RunDeadhills({"--headless", "--frames", "3", "--scene", "lvl_99_9", "--data-dir", data});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_NE(unknown.err.find("no scene named 'lvl_99_9'"), std::string::npos);
+}
+
 TEST_F(CommandLineTest, DamagedStoreIsSetAsideAndTheGameStarts)
 {
     std::filesystem::create_directories(data);

@@ -5,11 +5,16 @@
 
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
+#include "platform/physics/ChainCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/TerrainRenderer.h"
+#include "platform/scene/SceneAssets.h"
 #include "platform/scene/SceneManager.h"
+#include "core/Layers.h"
 #include "run/BarrelID.h"
 #include "run/BrokenBeam.h"
 #include "run/ObstacleId.h"
-#include "run/SceneFileProbe.h"
+#include "run/SceneLoad.h"
 #include "run/SmallZombie.h"
 #include "run/Terrain.h"
 #include "run/Water.h"
@@ -20,17 +25,23 @@ namespace {
 
 class LevelObjectsTest : public ::testing::Test {
 protected:
-    void SetUp() override { SceneManager::Reset(); }
+    void SetUp() override
+    {
+        HeadlessRunner::ResetRuntime();
+        std::filesystem::create_directories(root / "scenes");
+        SceneAssets::SetRoot(root.string());
+    }
     void TearDown() override
     {
-        SceneManager::Reset();
-        std::filesystem::remove(path);
+        HeadlessRunner::ResetRuntime();
+        SceneAssets::SetRoot(DEADHILLS_SOURCE_ASSETS);
+        std::filesystem::remove_all(root);
     }
 
     int Load(const std::string& text)
     {
-        std::ofstream(path) << text;
-        return SceneFileProbe::Load(path, SceneManager::ReplaceActiveScene("probe"));
+        std::ofstream(root / "scenes" / "probe.json") << text;
+        return LoadSceneCountingProblems("probe", log, runner);
     }
     template <class T> T* Get(const char* objectPath) const
     {
@@ -38,10 +49,10 @@ protected:
         return object ? object->GetComponent<T>() : nullptr;
     }
 
-    // One file per test: CTest may run them side by side.
-    std::string path = (std::filesystem::temp_directory_path() /
-                        (std::string("dh_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json"))
-                           .string();
+    // One folder per test: CTest may run them side by side.
+    std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                 (std::string("dh_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    HeadlessRunner runner;
     LogCapture log;
 };
 
@@ -67,7 +78,7 @@ TEST_F(LevelObjectsTest, BadValuesAreReportedWithFileAndPathAndKeepTheirDefaults
                                  "Group/Plank: a plank marker needs its plank number"}) {
         EXPECT_TRUE(log.Contains(expected)) << expected;
     }
-    EXPECT_TRUE(log.Contains(path)) << "problems name the file";
+    EXPECT_TRUE(log.Contains("scenes/probe.json")) << "problems name the file";
 
     // The rest of the section still loads, bad fields keeping their defaults.
     ASSERT_NE(Get<BarrelID>("Group/Barrel"), nullptr);
@@ -111,11 +122,16 @@ TEST_F(LevelObjectsTest, TerrainDropsPointsThatWouldBreakTheChain)
     EXPECT_FLOAT_EQ(terrain->HeightAt(1.0f), 0.5f);
     EXPECT_FLOAT_EQ(terrain->HeightAt(3.0f), 1.0f);
     EXPECT_FLOAT_EQ(terrain->HeightAt(9.0f), 1.0f);
-    // Right to left, so the solid side of the chain is below the surface.
-    const auto chain = terrain->ColliderPoints();
-    ASSERT_EQ(chain.size(), 3u);
-    EXPECT_EQ(chain.front().x, 4.0f);
-    EXPECT_EQ(chain.back().x, 0.0f);
+
+    // The ground it makes when it wakes: static chain on the road layer, filled renderer.
+    const GameObject& ground = terrain->gameObject();
+    EXPECT_EQ(ground.layer, Layers::ROAD);
+    ASSERT_NE(ground.GetComponent<Rigidbody2D>(), nullptr);
+    EXPECT_EQ(ground.GetComponent<Rigidbody2D>()->bodyType(), RigidbodyType2D::Static);
+    ASSERT_NE(ground.GetComponent<ChainCollider2D>(), nullptr);
+    EXPECT_EQ(ground.GetComponent<ChainCollider2D>()->points().size(), 3u);
+    ASSERT_NE(ground.GetComponent<TerrainRenderer>(), nullptr);
+    EXPECT_EQ(ground.GetComponent<TerrainRenderer>()->points.size(), 3u);
 }
 
 TEST(BrokenBeam, LaysOutSegmentsAndPicksItsCratePool)

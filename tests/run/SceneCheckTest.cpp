@@ -13,6 +13,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneAssets.h"
 #include "platform/scene/SceneManager.h"
 #include "run/ChestID.h"
 #include "run/LevelObstacleSprites.h"
@@ -21,13 +22,12 @@
 #include "run/SectionSettings.h"
 #include "run/SnowFall.h"
 #include "run/Terrain.h"
-#include "run/SceneFileProbe.h"
+#include "run/SceneLoad.h"
 
 using namespace dh;
 
 namespace {
 
-const std::string scenesFolder = std::string(DEADHILLS_SOURCE_ASSETS) + "/scenes/";
 const std::string gameDataFile = std::string(DEADHILLS_SOURCE_ASSETS) + "/data/GameData.json";
 
 std::vector<std::string> SceneNames()
@@ -72,7 +72,8 @@ bool IsScenery(const GameObject& object)
 
 void CollectPlaced(GameObject& object, std::vector<GameObject*>& out)
 {
-    if (!IsScenery(object) && (!object.Components().empty() || object.childCount() == 0)) out.push_back(&object);
+    if (IsScenery(object)) return;
+    if (!object.Components().empty() || object.childCount() == 0) out.push_back(&object);
     for (const auto& child : object.children()) CollectPlaced(*child, out);
 }
 
@@ -80,16 +81,17 @@ class SceneCheck : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override
     {
-        SceneManager::Reset();
-        scene = &SceneManager::ReplaceActiveScene(GetParam());
-        problems = SceneFileProbe::Load(scenesFolder + GetParam() + ".json", *scene);
+        HeadlessRunner::ResetRuntime();
+        SceneAssets::SetRoot(DEADHILLS_SOURCE_ASSETS);
+        problems = LoadSceneCountingProblems(GetParam(), log, runner);
+        scene = &SceneManager::ActiveScene();
         for (const auto& root : scene->Roots()) {
             std::vector<Terrain*> found;
             root->GetComponentsInChildren(found, true);
             road.pieces.insert(road.pieces.end(), found.begin(), found.end());
         }
     }
-    void TearDown() override { SceneManager::Reset(); }
+    void TearDown() override { HeadlessRunner::ResetRuntime(); }
 
     template <class T> std::vector<T*> All() const
     {
@@ -98,6 +100,7 @@ protected:
         return found;
     }
 
+    HeadlessRunner runner;
     LogCapture log;
     Scene* scene = nullptr;
     int problems = 0;
@@ -107,6 +110,7 @@ protected:
 TEST_P(SceneCheck, LoadsWithoutProblems)
 {
     EXPECT_EQ(problems, 0) << (log.Lines().empty() ? "" : log.Lines().front());
+    ASSERT_EQ(scene->name, GetParam());
     const auto settings = All<SectionSettings>();
     ASSERT_EQ(settings.size(), 1u);
     EXPECT_NE(settings[0]->startPosition, nullptr);
@@ -123,7 +127,7 @@ TEST_P(SceneCheck, LengthAndChestsMatchTheBalanceTable)
     const SectionSettings& s = *settings[0];
     if (s.level == 0) GTEST_SKIP() << "the tutorial is not in the balance table";
     std::ifstream in(gameDataFile);
-    if (!in) GTEST_SKIP() << "no " << gameDataFile;
+    ASSERT_TRUE(in) << "no " << gameDataFile;
     const nlohmann::json data = nlohmann::json::parse(in);
     const size_t index = static_cast<size_t>((s.level - 1) * 3 + s.section - 1);
     ASSERT_EQ(scene->name, "lvl_" + std::to_string(s.level) + "_" + std::to_string(s.section));

@@ -18,7 +18,7 @@ namespace {
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-constexpr int MaxPageSide = 4096;
+constexpr int MaxPageSide = 2048;
 constexpr int Padding = 2;
 
 SurfacePtr LoadRgba(const std::string& path)

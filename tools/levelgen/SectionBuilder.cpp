@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 namespace dh::levelgen {
@@ -25,8 +26,19 @@ constexpr double maxClimbDegrees = 30.0;
 constexpr double spawnerLead = 14.0;    // spawners fire this far before their group
 
 std::string Prefixed(const std::string& picture) { return "levels/" + picture; }
+std::string PropPicture(const std::string& picture) { return "levels_props/" + picture; }
 
 Json Ref(const std::string& path) { return Json(path); }
+
+// "#RRGGBB" with every channel scaled by factor.
+std::string Darker(const std::string& hex, double factor)
+{
+    const unsigned value = static_cast<unsigned>(std::stoul(hex.substr(1), nullptr, 16));
+    char out[8];
+    const auto channel = [&](int shift) { return static_cast<unsigned>(((value >> shift) & 0xFF) * factor); };
+    std::snprintf(out, sizeof out, "#%02X%02X%02X", channel(16), channel(8), channel(0));
+    return out;
+}
 
 } // namespace
 
@@ -151,7 +163,9 @@ Json SectionBuilder::Build()
     Json hazards = SceneJson::Object("Hazards", 0, 0);
     for (const Placement& p : placements) Emit(p, obstacles, chests, zombies, hazards);
 
-    Json objects = Json::array({BuildSettings(), BuildTrack(), BuildTerrain(), BuildBackground(), BuildProps()});
+    // Every section drives with the same rig: run controller, car loader, camera and HUD.
+    Json objects = Json::array({BuildSettings(), Json{{"prefab", "run/run_rig"}, {"name", "Run"}}, BuildTrack(),
+                                BuildTerrain(), BuildBackground(), BuildProps()});
     for (Json* group : {&obstacles, &chests, &zombies, &hazards}) {
         if (group->contains("children")) objects.push_back(std::move(*group));
     }
@@ -187,8 +201,15 @@ Json SectionBuilder::BuildSettings() const
     settings["skyBottom"] = theme.skyBottom;
     Json& crates = SceneJson::AddComponent(root, "LevelObstacleSprites");
     crates["levelID"] = std::max(1, plan.level);
-    crates["crateSprites"] = Json::array({"levels/crate_wood", "levels/crate_plank", "levels/crate_metal"});
-    crates["levelCrateIds"] = plan.level <= 1 ? Json::array({0}) : plan.level < 5 ? Json::array({0, 1}) : Json::array({0, 1, 2});
+    // One crate kind more every second level, up to all six.
+    Json sprites = Json::array();
+    Json kinds = Json::array();
+    for (int kind = 0; kind < 6; ++kind) {
+        sprites.push_back(Prefixed("crate_" + std::to_string(kind)));
+        if (kind <= std::max(0, plan.level) / 2) kinds.push_back(kind);
+    }
+    crates["crateSprites"] = std::move(sprites);
+    crates["levelCrateIds"] = std::move(kinds);
     return root;
 }
 
@@ -197,6 +218,11 @@ Json SectionBuilder::BuildTrack() const
     Json track = SceneJson::Object("Track", 0, 0);
     SceneJson::AddChild(track, SceneJson::Object("Start", 0, profile.HeightAt(0) + 1.5));
     Json finish = SceneJson::Object("Finish", plan.length, profile.HeightAt(plan.length) + 3.0, finishLayer);
+    SceneJson::AddComponent(finish, "Rigidbody2D")["bodyType"] = "static";
+    Json& line = SceneJson::AddComponent(finish, "BoxCollider2D");
+    line["size"] = Json::array({2, 40});
+    line["isTrigger"] = true;
+    SceneJson::AddComponent(finish, "Finish");
     Json flag = SceneJson::Object("Flag", 0, -3.2);
     Json& look = SceneJson::AddComponent(flag, "Prop");
     look["sprite"] = "levels/finish_flag";
@@ -216,7 +242,12 @@ Json SectionBuilder::BuildTerrain() const
     for (const auto& [x, y] : profile.Points()) points.push_back(SceneJson::Point(x, y));
     terrain["points"] = std::move(points);
     terrain["fillColor"] = theme.ground;
-    terrain["edgeColor"] = theme.edge;
+    terrain["deepColor"] = Darker(theme.ground, 0.55);
+    // Grass lands use the grass band as drawn; the others tint the plain band.
+    const bool grassy = theme.name == "tutorial" || theme.name == "countryside" || theme.name == "forest" ||
+                        theme.name == "swamp";
+    terrain["edge"] = grassy ? "Grass" : "Snow";
+    terrain["edgeColor"] = grassy ? std::string("#FFFFFF") : theme.edge;
     return ground;
 }
 
@@ -227,7 +258,7 @@ Json SectionBuilder::BuildBackground() const
     for (const Layer& layer : {Layer{"Far", "far", 0.85, 48, 18, -20}, Layer{"Near", "near", 0.6, 40, 12, -15}}) {
         Json tiles = SceneJson::Object(layer.name, 0, 0);
         Json& parallax = SceneJson::AddComponent(tiles, "Parallax");
-        parallax["sprites"] = Json::array({Prefixed("bg_" + theme.name + "_" + layer.suffix)});
+        parallax["sprites"] = Json::array({"levels_bg/" + theme.name + "_" + layer.suffix});
         parallax["tiles"] = 3;
         parallax["tileSize"] = Json::array({layer.width, layer.height});
         parallax["parallaxSpeed"] = Json::array({layer.speed, 0});
@@ -257,7 +288,7 @@ Json SectionBuilder::BuildProps()
         const double scale = random.Range(0.8, 1.2);
         Json prop = SceneJson::Object("Prop" + std::to_string(index++), x, profile.HeightAt(x) - 0.2);
         Json& look = SceneJson::AddComponent(prop, "Prop");
-        look["sprite"] = Prefixed(name);
+        look["sprite"] = PropPicture(name);
         look["size"] = Json::array({SceneJson::Cm(width * scale), SceneJson::Cm(height * scale)});
         look["sortingOrder"] = -5;
         if (random.Chance(0.5)) look["flipX"] = true;
@@ -365,6 +396,12 @@ void SectionBuilder::Emit(const Placement& p, Json& obstacles, Json& chests, Jso
         const int stacks = 1 + static_cast<int>(random.Range(0.0, 1.0 + 2.0 * difficulty));
         for (int s = 0; s < stacks; ++s) AddCrateStack(group, p.x + s * 3.5, random.Int(1, 3), index);
         SceneJson::AddChild(group, Spawner("ObstacleSpawner", p.x));
+        if (theme.name == "industrial" || theme.name == "wasteland") {
+            // A crane magnet humming over the crate yard.
+            Json magnet = SceneJson::Object("Magnet", p.x + 1.0, StandY(p.x + 1.0, 1.0, 0.0) + 8.0);
+            SceneJson::AddComponent(magnet, "Magnet");
+            SceneJson::AddChild(group, std::move(magnet));
+        }
         SceneJson::AddChild(obstacles, std::move(group));
         break;
     }

@@ -27,12 +27,12 @@ const std::array<Theme, 13> themes{{
      {"rock", "mesa", "cactus", "skull"}},
     {"swamp", "#7C8C5C", "#C8D0A0", "#3A3A22", "#55662C", 5.0, 50, 0.16, 26,
      {"swamp_tree", "reed", "stump", "hut"}, false, true},
-    {"frozen_city", "#1E2A4A", "#5A6A9A", "#5A6478", "#E4ECF4", 6.0, 50, 0.15, 27,
-     {"ruin", "lamp_post", "snow_pine", "car_wreck"}, true},
-    {"wasteland", "#A6A04A", "#E8DCA0", "#4E4630", "#7E7440", 6.5, 45, 0.18, 28,
-     {"toxic_barrel_pile", "car_wreck", "pipe", "dead_tree"}},
-    {"volcano", "#4A1A1A", "#C8502A", "#2A2222", "#5A3A32", 7.0, 45, 0.18, 30,
+    {"volcano", "#4A1A1A", "#C8502A", "#2A2222", "#5A3A32", 6.0, 50, 0.15, 27,
      {"lava_rock", "dead_tree", "skull", "ruin"}},
+    {"tundra", "#1E2A4A", "#5A6A9A", "#5A6478", "#E4ECF4", 6.5, 45, 0.18, 28,
+     {"snow_pine", "ice_rock", "cabin", "car_wreck", "lamp_post"}, true},
+    {"wasteland", "#A6A04A", "#E8DCA0", "#4E4630", "#7E7440", 7.0, 45, 0.18, 30,
+     {"toxic_barrel_pile", "car_wreck", "pipe", "dead_tree", "ruin"}},
 }};
 
 } // namespace

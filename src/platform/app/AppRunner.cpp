@@ -33,12 +33,25 @@ constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
 // A window dragged or a debugger stop must not hand the game a huge step.
 constexpr float kMaxFrameTime = 0.1f;
 
-AppRunner::SceneStarter sceneStarter;
+bool StartFromCatalog(const std::string& name)
+{
+    if (!SceneManager::HasScene(name)) return false;
+    SceneManager::LoadScene(name);
+    return true;
+}
+
+AppRunner::SceneStarter sceneStarter = StartFromCatalog;
 std::vector<std::pair<int, AppRunner::EventHandler>> eventHandlers;
 int nextEventHandlerId = 1;
 SDL_Window* window = nullptr;
 
 std::vector<AppRunner::StartUpStep>& StartUpSteps()
+{
+    static std::vector<AppRunner::StartUpStep> steps;
+    return steps;
+}
+
+std::vector<AppRunner::StartUpStep>& ShutdownSteps()
 {
     static std::vector<AppRunner::StartUpStep> steps;
     return steps;
@@ -73,9 +86,11 @@ void UseHeadlessDrivers()
 
 } // namespace
 
-void AppRunner::SetSceneStarter(SceneStarter starter) { sceneStarter = std::move(starter); }
+void AppRunner::SetSceneStarter(SceneStarter starter) { sceneStarter = starter ? std::move(starter) : StartFromCatalog; }
 
 void AppRunner::AddStartUpStep(StartUpStep step) { StartUpSteps().push_back(std::move(step)); }
+
+void AppRunner::AddShutdownStep(StartUpStep step) { ShutdownSteps().push_back(std::move(step)); }
 
 int AppRunner::AddEventHandler(EventHandler handler)
 {
@@ -102,8 +117,12 @@ int AppRunner::Run()
         Shutdown();
         return 1;
     }
-    StartScene();
+    if (!StartScene()) {
+        Shutdown();
+        return 2;
+    }
     RunFrames();
+    for (const StartUpStep& step : ShutdownSteps()) step();
     const bool reported = WriteReport();
     Shutdown();
     return reported ? 0 : 1;
@@ -176,6 +195,10 @@ bool AppRunner::StartServices()
     SDL_free(basePath);
 
     RegisterScriptCommands();
+    // Headless runs must not depend on how fast a worker thread reads a scene.
+    SceneManager::waitForBackgroundLoads = options.headless;
+    // A scene switch already costs a frame: the store folds its journal in there, not mid-run.
+    sceneLoadedListener = SceneManager::AddLoadedListener([](Scene&, LoadSceneMode) { Prefs::Current().Checkpoint(); });
     Time::Reset();
     GameLoop::Reset();
 
@@ -190,17 +213,16 @@ bool AppRunner::StartServices()
     return true;
 }
 
-void AppRunner::StartScene()
+bool AppRunner::StartScene()
 {
     for (const StartUpStep& step : StartUpSteps()) step();
-    if (!sceneStarter) {
-        if (!options.scene.empty()) Log::Error("no scene named '" + options.scene + "' is known to this build");
-        return;
+    if (!options.scene.empty()) {
+        if (sceneStarter(options.scene)) return true;
+        Log::Error("no scene named '" + options.scene + "' is known to this build");
+        return false;
     }
-    if (!sceneStarter(options.scene)) {
-        Log::Error(options.scene.empty() ? std::string("this build has no first scene")
-                                         : "no scene named '" + options.scene + "' is known to this build");
-    }
+    if (!sceneStarter(kFirstScene)) Log::Warning(std::string("no first scene '") + kFirstScene + "' yet; the run stays empty");
+    return true;
 }
 
 void AppRunner::RegisterScriptCommands()
@@ -291,6 +313,7 @@ bool AppRunner::WriteReport() const
 void AppRunner::Shutdown()
 {
     // Objects may save in OnDestroy, so they go before the store.
+    SceneManager::RemoveLoadedListener(sceneLoadedListener);
     SceneManager::Reset();
     if (prefs) prefs->Checkpoint();
     Prefs::SetCurrent(nullptr);

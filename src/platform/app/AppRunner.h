@@ -19,8 +19,10 @@ class SqlitePrefs;
 // seed, the clock, then frames until quit or the --frames/--seconds limit, then the report.
 class AppRunner {
 public:
-    // Starts a scene by name; an empty name asks for the game's first scene. False when
-    // no scene of that name exists. The scene system installs it.
+    // The scene a run starts in without --scene.
+    static constexpr const char* kFirstScene = "splash";
+    // Starts a scene by name; false when no scene of that name exists. By default it
+    // loads from the scene catalog; tests and tools may install another.
     using SceneStarter = std::function<bool(const std::string& name)>;
     using EventHandler = std::function<void(const SDL_Event& event)>;
 
@@ -29,6 +31,8 @@ public:
     // whole run, whichever scene comes first.
     using StartUpStep = std::function<void()>;
     static void AddStartUpStep(StartUpStep step);
+    // Runs after the last frame, before the report and the scene teardown (saved frames).
+    static void AddShutdownStep(StartUpStep step);
     // Every SDL event reaches every handler (input, the renderer's resize); returns an id.
     static int AddEventHandler(EventHandler handler);
     static void RemoveEventHandler(int id);
@@ -40,14 +44,14 @@ public:
     AppRunner(const AppRunner&) = delete;
     AppRunner& operator=(const AppRunner&) = delete;
 
-    // The process exit code: 0 after a normal run, 2 for a bad script, data dir or report
-    // path, 1 when SDL cannot start.
+    // The process exit code: 0 after a normal run, 2 for a bad script, data dir, report
+    // path or --scene name, 1 when SDL cannot start.
     int Run();
 
 private:
     bool Prepare();
     bool StartServices();
-    void StartScene();
+    bool StartScene();
     void RegisterScriptCommands();
     void RunFrames();
     bool ShouldStop() const;
@@ -64,6 +68,7 @@ private:
     std::unique_ptr<Clock> clock;
     bool sdlStarted = false;
     int frames = 0;
+    int sceneLoadedListener = 0;
     double lastFrameStart = 0.0;
 };
 

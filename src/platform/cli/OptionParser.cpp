@@ -19,11 +19,20 @@ struct Flag {
     Apply apply;
 };
 
+// Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "'" + std::string(...).
+std::string Quoted(std::string_view text)
+{
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted.append(1, '\'').append(text).append(1, '\'');
+    return quoted;
+}
+
 std::string IntegerIn(std::string_view text, int64_t low, int64_t high, int64_t& out)
 {
     const std::optional<int64_t> value = NumberText::ToInteger(text);
     if (!value || *value < low || *value > high) {
-        return "'" + std::string(text) + "' is not a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+        return Quoted(text) + " is not a whole number from " + std::to_string(low) + " to " + std::to_string(high);
     }
     out = *value;
     return {};
@@ -57,7 +66,7 @@ std::string ApplyFrames(Options& o, std::string_view v)
 std::string ApplySeconds(Options& o, std::string_view v)
 {
     const std::optional<double> seconds = NumberText::ToDouble(v);
-    if (!seconds || *seconds <= 0.0) return "'" + std::string(v) + "' is not a number of seconds above 0";
+    if (!seconds || *seconds <= 0.0) return Quoted(v) + " is not a number of seconds above 0";
     o.seconds = *seconds;
     return {};
 }
@@ -65,7 +74,7 @@ std::string ApplySeconds(Options& o, std::string_view v)
 std::string ApplyNow(Options& o, std::string_view v)
 {
     o.now = DateTime::ParseExact(v, "yyyy-MM-dd H:mm:ss");
-    return o.now ? std::string() : "'" + std::string(v) + "' is not a local time like \"2024-03-07 09:05:00\"";
+    return o.now ? std::string() : Quoted(v) + " is not a local time like \"2024-03-07 09:05:00\"";
 }
 
 std::string ApplySeed(Options& o, std::string_view v)

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/input/Input.h"
 #include "platform/routine/Routines.h"
+#include "platform/tween/WTween.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 
@@ -86,6 +88,7 @@ void GameLoop::RunFrame(float unscaledDeltaTime)
     Time::time += Time::deltaTime;
     ++Time::frameCount;
 
+    Input::BeginFrame();
     RunHooks(Stage::Input);
 
     accumulator += Time::deltaTime;
@@ -118,6 +121,7 @@ void GameLoop::RunFrame(float unscaledDeltaTime)
     });
     Routines::RunFrame();
     RunHooks(Stage::Routines);
+    WTween::Update();
     RunHooks(Stage::Tweens);
     // Components made during Update start next frame; they get no LateUpdate before that.
     ForEachLiveComponent([](Component& c) {

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "platform/input/Input.h"
 #include "platform/loop/GameLoop.h"
 #include "platform/routine/Routines.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
+#include "platform/tween/WTween.h"
 
 namespace dh {
 
@@ -28,6 +30,8 @@ void HeadlessRunner::ResetRuntime()
 {
     SceneManager::Reset();
     Routines::Reset();
+    WTween::Reset();
+    Input::Reset();
     GameLoop::Reset();
     Time::Reset();
 }

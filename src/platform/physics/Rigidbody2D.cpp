@@ -19,8 +19,9 @@ DH_REGISTER_COMPONENT(Rigidbody2D);
 
 namespace {
 
-constexpr float positionTolerance = 1e-4f;
-constexpr float rotationTolerance = 1e-3f;
+// Transforms under rotated or scaled parents round; far from the origin and after many
+// turns the rounding grows with the value, so the tolerance does too.
+bool Differs(float a, float b, float tolerance) { return std::fabs(a - b) > tolerance * (1.0f + std::fabs(b) * 0.004f); }
 
 b2BodyType BodyTypeOf(RigidbodyType2D type)
 {
@@ -138,7 +139,9 @@ void Rigidbody2D::UpdateMass()
     b2MassData data;
     data.mass = massValue;
     data.center = customCenter ? dh::ToB2(*customCenter) : automatic.center;
-    data.I = std::max(0.0f, centroidInertia * scale) + massValue * b2Dot(data.center, data.center);
+    // No shapes, no inertia: Box2D then keeps the body from turning (it asserts on zero otherwise).
+    float inertiaAtCentre = centroidInertia * scale;
+    data.I = inertiaAtCentre > 0.0f ? inertiaAtCentre + massValue * b2Dot(data.center, data.center) : 0.0f;
     body->SetMassData(&data);
 }
 
@@ -366,8 +369,8 @@ void Rigidbody2D::PickUpMovedTransform()
 {
     Vector3 p = transform().position();
     float degrees = transform().rotation();
-    bool moved = std::fabs(p.x - writtenPosition.x) > positionTolerance || std::fabs(p.y - writtenPosition.y) > positionTolerance;
-    bool turned = std::fabs(degrees - writtenRotation) > rotationTolerance;
+    bool moved = Differs(p.x, writtenPosition.x, 1e-4f) || Differs(p.y, writtenPosition.y, 1e-4f);
+    bool turned = Differs(degrees, writtenRotation, 1e-3f);
     if (!moved && !turned) return;
     body->SetTransform({p.x, p.y}, degrees * Mathf::Deg2Rad);
     if (moved) frozenPosition = {p.x, p.y};
@@ -384,16 +387,28 @@ void Rigidbody2D::BeforeStep(float dt)
         rotateTarget.reset();
         return;
     }
-    // Moves become the velocity that lands on the target in one step; the old one returns after.
+    // Moves become the velocity that lands on the target in one step; the old one returns
+    // after. Box2D caps the travel of one step, so longer moves jump instead.
     if (moveTarget) {
-        velocityBeforeMove = FromB2(body->GetLinearVelocity());
-        body->SetLinearVelocity(dh::ToB2((*moveTarget - FromB2(body->GetPosition())) / dt));
+        b2Vec2 delta = dh::ToB2(*moveTarget) - body->GetPosition();
+        if (delta.Length() < 0.9f * b2_maxTranslation) {
+            velocityBeforeMove = FromB2(body->GetLinearVelocity());
+            body->SetLinearVelocity((1.0f / dt) * delta);
+        } else {
+            body->SetTransform(dh::ToB2(*moveTarget), body->GetAngle());
+            frozenPosition = *moveTarget;
+        }
         body->SetAwake(true);
         moveTarget.reset();
     }
     if (rotateTarget) {
-        angularBeforeMove = body->GetAngularVelocity();
-        body->SetAngularVelocity((*rotateTarget * Mathf::Deg2Rad - body->GetAngle()) / dt);
+        float delta = *rotateTarget * Mathf::Deg2Rad - body->GetAngle();
+        if (std::fabs(delta) < 0.9f * b2_maxRotation) {
+            angularBeforeMove = body->GetAngularVelocity();
+            body->SetAngularVelocity(delta / dt);
+        } else {
+            body->SetTransform(body->GetPosition(), *rotateTarget * Mathf::Deg2Rad);
+        }
         body->SetAwake(true);
         rotateTarget.reset();
     }

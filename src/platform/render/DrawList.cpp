@@ -63,13 +63,15 @@ void DrawList::AddTriangles(const Image* image, const DrawVertex* vertexData, in
                             int indexCount)
 {
     if (vertexCount <= 0 || indexCount <= 0) return;
-    const int base = static_cast<int>(vertices.size());
-    vertices.insert(vertices.end(), vertexData, vertexData + vertexCount);
     if (batches.empty() || batches.back().image != image) {
-        batches.push_back({image, static_cast<int>(indices.size()), 0});
+        batches.push_back({image, static_cast<int>(vertices.size()), 0, static_cast<int>(indices.size()), 0});
     }
+    Batch& batch = batches.back();
+    const int base = batch.vertexCount;
+    vertices.insert(vertices.end(), vertexData, vertexData + vertexCount);
     for (int i = 0; i < indexCount; ++i) indices.push_back(base + indexData[i]);
-    batches.back().indexCount += indexCount;
+    batch.vertexCount += vertexCount;
+    batch.indexCount += indexCount;
 }
 
 int DrawList::TextureSwitches() const

@@ -22,8 +22,11 @@ struct DrawVertex {
 // share one batch, so each atlas costs one texture switch when its sprites sort together.
 class DrawList {
 public:
+    // Indices of a batch count from its first vertex.
     struct Batch {
         const Image* image;  // nullptr: untextured
+        int firstVertex;
+        int vertexCount;
         int firstIndex;
         int indexCount;
     };
@@ -31,6 +34,10 @@ public:
     // worldToPixels maps world units to pixels; viewCenter is the world point at the middle
     // of a width x height target; rotation (degrees) turns the view about its centre.
     void Begin(Vector2 viewCenter, float worldToPixels, float rotationDegrees, int width, int height);
+
+    // The world box the target shows; big renderers draw only what falls inside.
+    void SetView(Rect worldView) { view = worldView; }
+    const Rect& View() const { return view; }
 
     Vector2 WorldToPixel(Vector2 world) const;
     static DrawVertex MakeVertex(Vector2 pixel, Color color, Vector2 uv);
@@ -53,6 +60,7 @@ private:
     std::vector<int> indices;
     std::vector<Batch> batches;
     Vector2 center;
+    Rect view;
     float scale = 1.0f;
     float cosR = 1.0f;
     float sinR = 0.0f;

@@ -27,10 +27,12 @@ struct State {
     int hook = -1;
 };
 
+// Never destroyed at exit: by then the window that owns the renderer may be gone with SDL.
+// The runner calls Shutdown() while both still exist.
 State& Current()
 {
-    static State state;
-    return state;
+    static State* state = new State;
+    return *state;
 }
 
 struct SortEntry {
@@ -59,16 +61,16 @@ void SyncScreenSize()
 
 } // namespace
 
-void RenderSystem::Init(bool headless, int windowWidth, int windowHeight)
+void RenderSystem::Init(SDL_Window* window)
 {
     Shutdown();
     State& state = Current();
-    if (!headless) {
-        auto window = std::make_unique<WindowBackend>("Dead Hills", windowWidth, windowHeight);
-        if (window->ok()) {
-            state.backend = std::move(window);
+    if (window) {
+        auto drawn = std::make_unique<WindowBackend>(window);
+        if (drawn->ok()) {
+            state.backend = std::move(drawn);
         } else {
-            Log::Error("no window, running headless");
+            Log::Error("the window has no renderer, drawing nothing");
         }
     }
     if (!state.backend) state.backend = std::make_unique<NullBackend>(ScreenshotWidth, ScreenshotHeight);
@@ -114,6 +116,7 @@ void RenderSystem::BuildDrawList(DrawList& list, const Camera& camera, int width
     const float size = std::max(camera.orthographicSize, 1e-4f);
     list.Begin(camera.transform().position(), height / (2.0f * size), camera.transform().rotation(), width, height);
     const Rect view = camera.ViewBounds(static_cast<float>(width) / std::max(height, 1));
+    list.SetView(view);
 
     std::vector<SortEntry> entries;
     for (const auto& scene : SceneManager::LoadedScenes()) {

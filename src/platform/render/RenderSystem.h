@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 
+struct SDL_Window;
+
 namespace dh {
 
 class Camera;
@@ -16,9 +18,9 @@ public:
     static constexpr int ScreenshotWidth = 1920;
     static constexpr int ScreenshotHeight = 1080;
 
-    // Opens the window (or the null backend when headless) and hooks into the loop. A window
-    // that cannot open is logged and the run goes on headless.
-    static void Init(bool headless, int windowWidth = 1280, int windowHeight = 720);
+    // Draws into the window, or into the null backend when there is none (headless), from
+    // the loop's Render stage. A window without any renderer is logged and drawn headless.
+    static void Init(SDL_Window* window);
     static void Shutdown();
     static bool Initialised();
     static RenderBackend* Backend();

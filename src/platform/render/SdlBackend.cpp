@@ -60,6 +60,13 @@ SDL_Texture* SdlBackend::TextureFor(const Image& image)
     return cached.texture;
 }
 
+void SdlBackend::Submit(SDL_Texture* texture, const Image*, const DrawVertex* vertices, int vertexCount,
+                        const int* indices, int indexCount)
+{
+    SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount, indices,
+                       indexCount);
+}
+
 void SdlBackend::Draw(const DrawList& list, Color background)
 {
     stats = {};
@@ -68,8 +75,6 @@ void SdlBackend::Draw(const DrawList& list, Color background)
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, byte(background.r), byte(background.g), byte(background.b), 255);
     SDL_RenderClear(renderer);
-    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices().data());
-    const int vertexCount = static_cast<int>(list.Vertices().size());
     SDL_Texture* bound = nullptr;
     for (const DrawList::Batch& batch : list.Batches()) {
         SDL_Texture* texture = batch.image ? TextureFor(*batch.image) : nullptr;
@@ -78,8 +83,8 @@ void SdlBackend::Draw(const DrawList& list, Color background)
             ++stats.textureSwitches;
             bound = texture;
         }
-        SDL_RenderGeometry(renderer, texture, vertices, vertexCount, list.Indices().data() + batch.firstIndex,
-                           batch.indexCount);
+        Submit(texture, batch.image, list.Vertices().data() + batch.firstVertex, batch.vertexCount,
+               list.Indices().data() + batch.firstIndex, batch.indexCount);
         ++stats.drawCalls;
         stats.triangles += batch.indexCount / 3;
     }

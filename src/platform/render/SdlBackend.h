@@ -10,6 +10,7 @@ struct SDL_Texture;
 namespace dh {
 
 class Image;
+struct DrawVertex;
 
 // Shared drawing through an SDL renderer: images become textures on first use (and again
 // after they change), each batch is one geometry call.
@@ -28,6 +29,9 @@ protected:
     void DestroyRenderer();
     SDL_Renderer* sdlRenderer() const { return renderer; }
     virtual void Present() {}
+    // One batch's triangles; indices count from vertices.
+    virtual void Submit(SDL_Texture* texture, const Image* image, const DrawVertex* vertices, int vertexCount,
+                        const int* indices, int indexCount);
 
 private:
     struct CachedTexture {

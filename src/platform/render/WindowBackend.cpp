@@ -8,20 +8,10 @@
 
 namespace dh {
 
-WindowBackend::WindowBackend(const char* title, int width, int height)
+WindowBackend::WindowBackend(SDL_Window* window)
 {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log::Error(std::string("cannot start video: ") + SDL_GetError());
-        return;
-    }
-    videoStarted = true;
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
-    window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window) {
-        Log::Error(std::string("cannot open the window: ") + SDL_GetError());
-        return;
-    }
+    SDL_SetWindowResizable(window, SDL_TRUE);
     SDL_Renderer* made = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!made) {
         Log::Warning(std::string("no hardware renderer, drawing in software: ") + SDL_GetError());
@@ -31,12 +21,7 @@ WindowBackend::WindowBackend(const char* title, int width, int height)
     SetRenderer(made);
 }
 
-WindowBackend::~WindowBackend()
-{
-    DestroyRenderer();
-    if (window) SDL_DestroyWindow(window);
-    if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
+WindowBackend::~WindowBackend() { DestroyRenderer(); }
 
 void WindowBackend::Present() { SDL_RenderPresent(sdlRenderer()); }
 

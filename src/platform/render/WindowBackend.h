@@ -5,20 +5,17 @@ struct SDL_Window;
 
 namespace dh {
 
-// A resizable landscape window with the hardware renderer and vsync.
+// Draws into the game's window (resizable, landscape) with the hardware renderer and vsync,
+// or SDL's software one where no hardware renderer exists. The window stays its owner's.
 class WindowBackend : public SdlBackend {
 public:
-    WindowBackend(const char* title, int width, int height);
+    explicit WindowBackend(SDL_Window* window);
     ~WindowBackend() override;
 
     bool ok() const { return sdlRenderer() != nullptr; }
 
 protected:
     void Present() override;
-
-private:
-    SDL_Window* window = nullptr;
-    bool videoStarted = false;
 };
 
 } // namespace dh

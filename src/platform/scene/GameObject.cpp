@@ -9,6 +9,7 @@
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/tween/WTween.h"
 
 namespace dh {
 
@@ -287,6 +288,9 @@ void GameObject::RunDestroy()
 {
     for (size_t i = 0; i < childObjects.size(); ++i) childObjects[i]->RunDestroy();
     for (size_t i = 0; i < components.size(); ++i) RunDestroy(*components[i]);
+    // Tweens aimed at what goes away go with it.
+    WTween::KillTarget(this);
+    WTween::KillTarget(ownTransform.get());
 }
 
 void GameObject::RunDestroy(Component& c)
@@ -297,6 +301,7 @@ void GameObject::RunDestroy(Component& c)
     SendDisable(c);
     Routines::StopAll(c);
     if (c.awoken) c.OnDestroy();
+    WTween::KillTarget(&c);
 }
 
 void GameObject::RemoveDestroyedComponents()

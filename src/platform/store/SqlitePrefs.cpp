@@ -160,12 +160,20 @@ SqlitePrefs::OpenResult SqlitePrefs::CreateSchema(std::string& reason)
         return OpenResult::Damaged;
     }
     // A store without a meta table is version 1: it gets one and keeps its values.
-    const std::string sql = std::string(kSchema) + "INSERT OR IGNORE INTO meta(key, value) VALUES('schemaVersion', " +
-                            std::to_string(kSchemaVersion) + ");";
     char* error = nullptr;
-    const int code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    int code = sqlite3_exec(db, kSchema, nullptr, nullptr, &error);
     if (code != SQLITE_OK) reason = error ? error : sqlite3_errstr(code);
     sqlite3_free(error);
+    if (code == SQLITE_OK) {
+        sqlite3_stmt* version = nullptr;
+        code = sqlite3_prepare_v2(db, "INSERT OR IGNORE INTO meta(key, value) VALUES('schemaVersion', ?1)", -1, &version, nullptr);
+        if (code == SQLITE_OK) {
+            sqlite3_bind_int(version, 1, kSchemaVersion);
+            code = sqlite3_step(version) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db);
+        }
+        sqlite3_finalize(version);
+        if (code != SQLITE_OK) reason = sqlite3_errmsg(db);
+    }
     if (code == SQLITE_OK) return OpenResult::Ok;
     return IsDamage(code) ? OpenResult::Damaged : OpenResult::Unavailable;
 }

@@ -1,0 +1,49 @@
+#include "app/GameServices.h"
+
+#include "demo/RenderDemo.h"
+#include "platform/app/AppRunner.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/cli/Options.h"
+#include "platform/cli/ScriptCommands.h"
+#include "platform/log/Log.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/scene/SceneCatalog.h"
+#include "run/RunReport.h"
+
+namespace dh {
+
+namespace {
+
+void SaveScreenshot(const std::string& path)
+{
+    if (!RenderSystem::SaveScreenshot(path)) Log::Error("cannot save the screenshot " + path);
+}
+
+void StartServices()
+{
+    const Options& options = Options::Current();
+    RenderSystem::Init(options.headless);
+    AudioSystem::Init();
+    if (!SceneCatalog::Has("render_demo")) SceneCatalog::Register("render_demo", BuildRenderDemo);
+    RunReport::RegisterReportSections();
+    ScriptCommands::Register("screenshot", [](const ScriptCommand& command) {
+        if (!command.args.empty()) SaveScreenshot(command.args.front());
+    });
+}
+
+void StopServices()
+{
+    const Options& options = Options::Current();
+    if (!options.screenshotPath.empty()) SaveScreenshot(options.screenshotPath);
+    AudioSystem::Shutdown();
+}
+
+} // namespace
+
+void InstallGameServices()
+{
+    AppRunner::AddStartUpStep(StartServices);
+    AppRunner::AddShutdownStep(StopServices);
+}
+
+} // namespace dh

@@ -1,0 +1,61 @@
+#include "hud/LevelUIController.h"
+
+#include "hud/ResultScreenController.h"
+#include "platform/log/Log.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/time/Time.h"
+
+namespace dh {
+
+DH_REGISTER_COMPONENT(LevelUIController);
+
+LevelUIController* LevelUIController::I = nullptr;
+
+void LevelUIController::Awake()
+{
+    if (!I) I = this;
+}
+
+void LevelUIController::OnDestroy()
+{
+    if (I == this) I = nullptr;
+}
+
+void LevelUIController::Init() { ResultScreenController::Close(); }
+
+void LevelUIController::Warn(bool& shown, const char* line)
+{
+    if (shown) return;
+    shown = true;
+    Log::Info(line);
+}
+
+void LevelUIController::ShowChestsCollected(float) {}
+void LevelUIController::UpdateBulletCounterText(int bullets) { bulletCount = bullets; }
+void LevelUIController::ShowLowFuelLight() { Warn(lowFuelShown, "HUD: low fuel"); }
+void LevelUIController::ShowLowTurboLight() { Warn(lowTurboShown, "HUD: low turbo"); }
+void LevelUIController::ShowNoFuelText() { Warn(noFuelShown, "HUD: no fuel"); }
+void LevelUIController::ShowNoTurboText() { Warn(noTurboShown, "HUD: no turbo"); }
+void LevelUIController::ShowTooSlowText() { Warn(tooSlowShown, "HUD: too slow"); }
+void LevelUIController::HideTooSlowTexT() { tooSlowShown = false; }
+void LevelUIController::StopTextAnimation() {}
+
+void LevelUIController::ShowGameLostRS(const ResultScreenData& data) { ResultScreenController::ShowGameLostRS(data); }
+void LevelUIController::ShowSectionFinishedRS(const ResultScreenData& data)
+{
+    ResultScreenController::ShowSectionFinishedRS(data);
+}
+
+void LevelUIController::OpenPause()
+{
+    pauseOpen = true;
+    Time::timeScale = 0.0f;
+}
+
+void LevelUIController::Resume()
+{
+    pauseOpen = false;
+    Time::timeScale = 1.0f;
+}
+
+} // namespace dh

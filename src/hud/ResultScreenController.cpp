@@ -1,0 +1,33 @@
+#include "hud/ResultScreenController.h"
+
+#include <string>
+
+#include "core/BalanceManager.h"
+#include "platform/log/Log.h"
+
+namespace dh {
+
+float ResultScreenController::delay = 0.0f;
+ResultScreenData ResultScreenController::lastShown;
+bool ResultScreenController::open = false;
+
+void ResultScreenController::ShowGameLostRS(const ResultScreenData& data) { Show(data, false); }
+void ResultScreenController::ShowSectionFinishedRS(const ResultScreenData& data) { Show(data, true); }
+
+void ResultScreenController::PressGarage()
+{
+    open = false;
+    Log::Info("results: garage");
+}
+
+void ResultScreenController::Show(const ResultScreenData& data, bool finished)
+{
+    lastShown = data;
+    open = true;
+    BalanceManager::AddCoins(data.totalCoins);
+    Log::Info(std::string(finished ? "section finished" : "run lost") + ": " + std::to_string(data.totalCoins) +
+              " coins (distance " + std::to_string(data.distanceCoins) + ", zombies " +
+              std::to_string(data.zombieCoins) + ", chests " + std::to_string(data.chestCoins) + ")");
+}
+
+} // namespace dh

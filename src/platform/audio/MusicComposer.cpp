@@ -1,0 +1,205 @@
+#include "platform/audio/MusicComposer.h"
+
+#include <cctype>
+#include <cmath>
+#include <sstream>
+
+#include "platform/log/Log.h"
+
+namespace dh {
+
+namespace {
+
+constexpr int kStepsPerBar = 16;
+
+int PitchClass(char letter)
+{
+    static constexpr int classes[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
+    return classes[(std::toupper(letter) - 'A') % 7];
+}
+
+// "F#m" -> root pitch class and whether it is minor.
+std::pair<int, bool> ParseChord(const std::string& chord)
+{
+    if (chord.empty()) return {0, false};
+    int root = PitchClass(chord[0]);
+    size_t i = 1;
+    if (i < chord.size() && chord[i] == '#') root += 1, ++i;
+    if (i < chord.size() && chord[i] == 'b') root += 11, ++i;
+    return {root % 12, i < chord.size() && chord[i] == 'm'};
+}
+
+// "C#5" -> MIDI note 73; -1 for a rest or anything unreadable.
+int ParseNote(const std::string& text)
+{
+    if (text.size() < 2 || text[0] == 'r') return -1;
+    int pitch = PitchClass(text[0]);
+    size_t i = 1;
+    if (text[i] == '#') pitch += 1, ++i;
+    else if (text[i] == 'b') pitch -= 1, ++i;
+    if (i >= text.size() || !std::isdigit(static_cast<unsigned char>(text[i]))) return -1;
+    return 12 * (text[i] - '0' + 1) + pitch;
+}
+
+float Hz(int midi) { return 440.0f * std::exp2((static_cast<float>(midi) - 69.0f) / 12.0f); }
+
+float HitGain(char hit) { return hit == 'g' ? 0.4f : 1.0f; }
+
+// Steps a note at index lasts: itself plus the holds after it.
+int HeldSteps(const std::string& pattern, size_t index)
+{
+    int steps = 1;
+    while (index + steps < pattern.size() && pattern[index + steps] == '-') ++steps;
+    return steps;
+}
+
+} // namespace
+
+MusicComposer::MusicComposer(const Song& songIn)
+    : song(songIn), stepFrames(static_cast<int>(std::lround(SoundBuilder::kRate * 60.0f / song.bpm / 4.0f))),
+      totalFrames(stepFrames * kStepsPerBar * song.bars), mix(static_cast<size_t>(totalFrames) * 2, 0.0f),
+      leadBus(mix.size(), 0.0f)
+{
+}
+
+float MusicComposer::StepStart(int step) const
+{
+    return static_cast<float>(step) + (step % 2 == 1 ? song.swing : 0.0f);
+}
+
+const std::vector<float>& MusicComposer::Render(const SongVoice& voice, int midi, int steps)
+{
+    const NoteKey key{&voice, voice.pitched ? midi : 0, voice.pitched ? steps : 0};
+    auto found = renderedNotes.find(key);
+    if (found != renderedNotes.end()) return found->second;
+    const float noteSeconds = static_cast<float>(steps * stepFrames) / SoundBuilder::kRate;
+    float longest = voice.pitched ? noteSeconds + voice.tail : 0.0f;
+    for (const SynthLayer& layer : voice.layers) longest = std::max(longest, layer.at + (voice.pitched ? 0.0f : layer.length));
+    SoundBuilder builder(longest, voice.seed * 7919u + static_cast<uint32_t>(midi * 131 + steps));
+    for (SynthLayer layer : voice.layers) {
+        if (voice.pitched) {
+            const float hz = Hz(midi);
+            layer.freq *= hz;
+            layer.freqEnd *= hz;
+            layer.length = noteSeconds + voice.tail;
+            layer.release = voice.tail + 0.01f;
+        }
+        builder.Add(layer);
+    }
+    return renderedNotes.emplace(key, builder.TakeMono()).first->second;
+}
+
+void MusicComposer::Place(const SongVoice& voice, int midi, float step, int steps, float gain, std::vector<float>& target)
+{
+    const std::vector<float>& note = Render(voice, midi, steps);
+    const int start = static_cast<int>(step * static_cast<float>(stepFrames));
+    const float left = gain * voice.gain * std::min(1.0f, 1.0f - voice.pan);
+    const float right = gain * voice.gain * std::min(1.0f, 1.0f + voice.pan);
+    // Contiguous runs, wrapping round the end of the loop.
+    size_t done = 0;
+    size_t frame = static_cast<size_t>(start % totalFrames);
+    while (done < note.size()) {
+        const size_t run = std::min(note.size() - done, static_cast<size_t>(totalFrames) - frame);
+        float* out = target.data() + frame * 2;
+        const float* in = note.data() + done;
+        for (size_t i = 0; i < run; ++i) {
+            out[2 * i] += in[i] * left;
+            out[2 * i + 1] += in[i] * right;
+        }
+        done += run;
+        frame = 0;
+    }
+}
+
+void MusicComposer::PlayDrums()
+{
+    for (int bar = 0; bar < song.bars; ++bar) {
+        // Every eighth bar ends its phrase with a snare fill.
+        const bool fill = bar % 8 == 7 && !song.fillPattern.empty();
+        const std::string& snares = fill ? song.fillPattern : song.snarePattern;
+        for (int s = 0; s < kStepsPerBar; ++s) {
+            const float at = StepStart(bar * kStepsPerBar + s);
+            auto hit = [s](const std::string& pattern) { return s < static_cast<int>(pattern.size()) ? pattern[s] : '.'; };
+            if (hit(song.kickPattern) != '.') Place(song.kick, 0, at, 1, HitGain(hit(song.kickPattern)), mix);
+            if (hit(snares) != '.') Place(song.snare, 0, at, 1, HitGain(hit(snares)), mix);
+            const char hat = hit(song.hatPattern);
+            if (hat == 'o') Place(song.openHat, 0, at, 1, 1.0f, mix);
+            else if (hat != '.') Place(song.hat, 0, at, 1, HitGain(hat), mix);
+        }
+    }
+}
+
+void MusicComposer::PlayBass()
+{
+    for (int bar = 0; bar < song.bars; ++bar) {
+        const auto [root, minor] = ParseChord(song.chords[static_cast<size_t>(bar) % song.chords.size()]);
+        const int base = 12 * (song.bassOctave + 1) + root;
+        for (size_t s = 0; s < song.bassPattern.size() && s < kStepsPerBar; ++s) {
+            const char degree = song.bassPattern[s];
+            const int offset = degree == 'r' ? 0 : degree == 'f' ? 7 : degree == 'o' ? 12 : -1;
+            if (offset < 0) continue;
+            Place(song.bass, base + offset, StepStart(bar * kStepsPerBar + static_cast<int>(s)), HeldSteps(song.bassPattern, s), 1.0f, mix);
+        }
+    }
+}
+
+void MusicComposer::PlayStabs()
+{
+    if (song.stab.layers.empty()) return;
+    for (int bar = 0; bar < song.bars; ++bar) {
+        const int root = ParseChord(song.chords[static_cast<size_t>(bar) % song.chords.size()]).first;
+        const int base = 12 * (song.chordOctave + 1) + root;
+        for (size_t s = 0; s < song.stabPattern.size() && s < kStepsPerBar; ++s) {
+            if (song.stabPattern[s] != 'x') continue;
+            for (int interval : {0, 7, 12}) {
+                Place(song.stab, base + interval, StepStart(bar * kStepsPerBar + static_cast<int>(s)), HeldSteps(song.stabPattern, s), 0.6f, mix);
+            }
+        }
+    }
+}
+
+void MusicComposer::PlayPads()
+{
+    if (song.pad.layers.empty()) return;
+    for (int bar = 0; bar < song.bars; ++bar) {
+        const auto [root, minor] = ParseChord(song.chords[static_cast<size_t>(bar) % song.chords.size()]);
+        const int base = 12 * (song.chordOctave + 2) + root;
+        for (int interval : {0, minor ? 3 : 4, 7}) Place(song.pad, base + interval, static_cast<float>(bar * kStepsPerBar), kStepsPerBar, 0.5f, mix);
+    }
+}
+
+void MusicComposer::PlayMelody()
+{
+    std::istringstream tokens(song.melody);
+    std::string token;
+    int step = 0;
+    while (tokens >> token) {
+        if (token == "|") continue;
+        const size_t slash = token.find('/');
+        const int steps = slash == std::string::npos ? 1 : std::max(1, std::atoi(token.c_str() + slash + 1));
+        const int midi = ParseNote(token.substr(0, slash));
+        if (midi >= 0) Place(song.lead, midi, StepStart(step), steps, 1.0f, leadBus);
+        step += steps;
+    }
+    if (step != song.bars * kStepsPerBar) {
+        Log::Warning("Music: melody covers " + std::to_string(step) + " steps of " + std::to_string(song.bars * kStepsPerBar));
+    }
+    SoundBuilder::EchoStereo(leadBus, static_cast<int>(song.leadEchoSteps * stepFrames), song.leadEchoFeedback, song.leadEchoWet, true);
+    for (size_t i = 0; i < mix.size(); ++i) mix[i] += leadBus[i];
+}
+
+AudioClipPtr MusicComposer::Compose(const char* name, float peak)
+{
+    PlayDrums();
+    PlayBass();
+    PlayStabs();
+    PlayPads();
+    PlayMelody();
+    float loudest = 0.0f;
+    for (float value : mix) loudest = std::max(loudest, std::fabs(value));
+    const float scale = loudest > 0.0f ? peak / loudest : 0.0f;
+    for (float& value : mix) value *= scale;
+    return std::make_shared<AudioClip>(name, 2, std::move(mix));
+}
+
+} // namespace dh

@@ -1,0 +1,44 @@
+#include "run/RunReport.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/cli/ReportSections.h"
+
+namespace dh {
+
+std::vector<RunReport::Run> RunReport::runs;
+
+void RunReport::BeginRun(const std::string& scene) { runs.push_back({scene, "", 0.0f, 0, 0, 0}); }
+
+void RunReport::EndRun(const std::string& end, const ResultScreenData& data)
+{
+    if (runs.empty()) return;
+    Run& run = runs.back();
+    run.end = end;
+    run.distance = data.distance;
+    run.zombiesHit = data.zombiesHit;
+    run.chestsHit = static_cast<int>(data.chestsHit);
+    run.totalCoins = data.totalCoins;
+}
+
+void RunReport::UpdateDistance(float distance)
+{
+    if (!runs.empty() && runs.back().end.empty()) runs.back().distance = distance;
+}
+
+void RunReport::RegisterReportSections()
+{
+    ReportSections::Register("runs", [](nlohmann::json& section) {
+        section = nlohmann::json::array();
+        for (const Run& run : runs) {
+            section.push_back({{"scene", run.scene},
+                               {"end", run.end.empty() ? nlohmann::json() : nlohmann::json(run.end)},
+                               {"distance", run.distance},
+                               {"zombiesHit", run.zombiesHit},
+                               {"chestsHit", run.chestsHit},
+                               {"totalCoins", run.totalCoins}});
+        }
+    });
+}
+
+} // namespace dh

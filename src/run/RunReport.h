@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "hud/ResultScreenData.h"
+
+namespace dh {
+
+// Every run of this session as the --report file lists it, with the balances at exit.
+class RunReport {
+public:
+    struct Run {
+        std::string scene;
+        std::string end;  // "finished", "lost", or empty while still going
+        float distance = 0.0f;
+        int zombiesHit = 0;
+        int chestsHit = 0;
+        int totalCoins = 0;
+    };
+
+    static void BeginRun(const std::string& scene);
+    static void EndRun(const std::string& end, const ResultScreenData& data);
+    // The distance of the run still going, kept current by the car.
+    static void UpdateDistance(float distance);
+    static const std::vector<Run>& Runs() { return runs; }
+    static void Clear() { runs.clear(); }
+    // Adds the "runs" section to the report.
+    static void RegisterReportSections();
+
+private:
+    static std::vector<Run> runs;
+};
+
+} // namespace dh

@@ -1,0 +1,111 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/input/Input.h"
+#include "platform/log/Log.h"
+#include "platform/loop/HeadlessRunner.h"
+#include "platform/scene/SceneManager.h"
+
+namespace dh {
+namespace {
+
+class InputTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        HeadlessRunner::ResetRuntime();
+        Input::SetScreenSize(1000, 500);
+    }
+    void TearDown() override { HeadlessRunner::ResetRuntime(); }
+    static SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y)
+    {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = finger;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        return e;
+    }
+    static SDL_Event Key(Uint32 type, SDL_Scancode code)
+    {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.scancode = code;
+        return e;
+    }
+    HeadlessRunner runner;
+};
+
+TEST_F(InputTest, SeveralFingersWithIdsPositionsAndFrameFlags)
+{
+    Input::HandleEvent(Finger(SDL_FINGERDOWN, 77, 0.1f, 0.9f));
+    Input::HandleEvent(Finger(SDL_FINGERDOWN, 88, 0.8f, 0.2f));
+    EXPECT_TRUE(Input::Pointers().empty()) << "applied at the start of the next frame";
+    runner.Step();
+    ASSERT_EQ(Input::Pointers().size(), 2u);
+    const Input::Pointer* gas = Input::GetPointer(1);
+    ASSERT_NE(gas, nullptr);
+    EXPECT_TRUE(gas->pressedThisFrame);
+    EXPECT_FLOAT_EQ(gas->position.x, 800.0f);
+    EXPECT_FLOAT_EQ(gas->position.y, 400.0f) << "from the bottom edge";
+
+    Input::HandleEvent(Finger(SDL_FINGERMOTION, 88, 0.9f, 0.2f));
+    Input::HandleEvent(Finger(SDL_FINGERUP, 77, 0.1f, 0.9f));
+    runner.Step();
+    EXPECT_FALSE(Input::GetPointer(1)->pressedThisFrame);
+    EXPECT_FLOAT_EQ(Input::GetPointer(1)->delta.x, 100.0f);
+    EXPECT_FLOAT_EQ(Input::GetPointer(1)->downPosition.x, 800.0f);
+    EXPECT_TRUE(Input::GetPointer(0)->releasedThisFrame);
+    runner.Step();
+    EXPECT_EQ(Input::GetPointer(0), nullptr);
+
+    Input::HandleEvent(Finger(SDL_FINGERDOWN, 99, 0.5f, 0.5f));
+    runner.Step();
+    EXPECT_NE(Input::GetPointer(0), nullptr) << "a lifted finger's id is reused";
+}
+
+TEST_F(InputTest, KeysPressTheButtonsAFingerWouldAndEscapeIsBack)
+{
+    std::vector<std::string> seen;
+    Input::AddButtonListener([&](std::string_view name, bool pressed) { seen.push_back(std::string(name) + (pressed ? "+" : "-")); });
+    Input::HandleEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_W));
+    Input::HandleEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_UP));
+    Input::HandleEvent(Key(SDL_KEYUP, SDL_SCANCODE_W));
+    Input::HandleEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_AC_BACK));
+    runner.Step();
+    EXPECT_TRUE(Input::GetButton("gas")) << "Up still holds it";
+    EXPECT_TRUE(Input::BackPressed());
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::W));
+    EXPECT_EQ(seen, (std::vector<std::string>{"gas+"}));
+    runner.Step();
+    EXPECT_FALSE(Input::BackPressed()) << "down only in its first frame";
+    EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+
+    Input::PressButton("turbo");
+    Input::ReleaseButton("turbo");
+    EXPECT_EQ(seen.back(), "turbo-");
+}
+
+TEST_F(InputTest, ScriptedBackKeyAndTapHook)
+{
+    Input::PressBack();
+    runner.Step();
+    EXPECT_TRUE(Input::BackPressed());
+    runner.Step();
+    EXPECT_FALSE(Input::GetKey(KeyCode::Escape)) << "released the frame after";
+
+    LogCapture log;
+    EXPECT_FALSE(Input::Tap("Menu/Play"));
+    EXPECT_TRUE(log.Contains("tap Menu/Play"));
+    std::string tapped;
+    Input::SetTapHandler([&](std::string_view path) {
+        tapped = path;
+        return path == "Play";
+    });
+    EXPECT_TRUE(Input::Tap("Play"));
+    EXPECT_FALSE(Input::Tap("Nothing"));
+    EXPECT_EQ(tapped, "Nothing");
+}
+
+} // namespace
+} // namespace dh
