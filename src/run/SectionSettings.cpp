@@ -4,6 +4,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"
+#include "platform/scene/Scene.h"
 #include "run/AuthoredValues.h"
 #include "run/LevelLook.h"
 
@@ -28,9 +29,21 @@ void SectionSettings::ReadProperties(PropertyReader& reader)
     reader.Read("skyBottom", skyBottom);
 }
 
-void SectionSettings::Start()
+namespace {
+
+bool SceneHasCamera(const Scene& scene)
 {
-    if (Camera::main() || !startPosition) return;
+    for (const auto& root : scene.Roots()) {
+        if (root->GetComponentInChildren<Camera>(true)) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void SectionSettings::Awake()
+{
+    if (!startPosition || SceneHasCamera(gameObject().scene())) return;
     GameObject& cameraObject = GameObject::Create("Main Camera");
     cameraObject.transform().localPosition = startPosition->position() + cameraOffset;
     Camera& camera = cameraObject.AddComponent<Camera>();

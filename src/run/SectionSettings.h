@@ -15,9 +15,10 @@ class Transform;
 class SectionSettings : public Component {
 public:
     void ReadProperties(PropertyReader& reader) override;
-    // A section opened on its own (no run camera in the scene) still shows its start: a
-    // camera at the start with the section's offset, size and sky.
-    void Start() override;
+    // A section opened on its own (no camera in the scene) still shows its start: a camera
+    // at the start with the section's offset, size and sky. Made on waking, so even the
+    // frame the section loads in can be saved.
+    void Awake() override;
 
     int level = 1;
     int section = 1;
