@@ -163,7 +163,9 @@ Json SectionBuilder::Build()
     Json hazards = SceneJson::Object("Hazards", 0, 0);
     for (const Placement& p : placements) Emit(p, obstacles, chests, zombies, hazards);
 
-    Json objects = Json::array({BuildSettings(), BuildTrack(), BuildTerrain(), BuildBackground(), BuildProps()});
+    // Every section drives with the same rig: run controller, car loader, camera and HUD.
+    Json objects = Json::array({BuildSettings(), Json{{"prefab", "run/run_rig"}, {"name", "Run"}}, BuildTrack(),
+                                BuildTerrain(), BuildBackground(), BuildProps()});
     for (Json* group : {&obstacles, &chests, &zombies, &hazards}) {
         if (group->contains("children")) objects.push_back(std::move(*group));
     }
@@ -216,6 +218,11 @@ Json SectionBuilder::BuildTrack() const
     Json track = SceneJson::Object("Track", 0, 0);
     SceneJson::AddChild(track, SceneJson::Object("Start", 0, profile.HeightAt(0) + 1.5));
     Json finish = SceneJson::Object("Finish", plan.length, profile.HeightAt(plan.length) + 3.0, finishLayer);
+    SceneJson::AddComponent(finish, "Rigidbody2D")["bodyType"] = "static";
+    Json& line = SceneJson::AddComponent(finish, "BoxCollider2D");
+    line["size"] = Json::array({2, 40});
+    line["isTrigger"] = true;
+    SceneJson::AddComponent(finish, "Finish");
     Json flag = SceneJson::Object("Flag", 0, -3.2);
     Json& look = SceneJson::AddComponent(flag, "Prop");
     look["sprite"] = "levels/finish_flag";
