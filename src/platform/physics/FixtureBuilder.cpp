@@ -58,12 +58,15 @@ bool AllFinite(const std::vector<Vector2>& points)
 
 } // namespace
 
-FixtureBuilder::FixtureBuilder(b2Body& targetBody, const Transform& transform, const b2FixtureDef& def)
-    : body(targetBody), shapeTransform(transform), prototype(def)
+FixtureBuilder::FixtureBuilder(b2Body& targetBody, const Transform& transform, const b2FixtureDef& def, float scale)
+    : body(targetBody), shapeTransform(transform), prototype(def), unitsPerMetre(scale)
 {
 }
 
-b2Vec2 FixtureBuilder::ToBody(Vector2 local) const { return body.GetLocalPoint(ToB2(shapeTransform.TransformPoint(local))); }
+b2Vec2 FixtureBuilder::ToBody(Vector2 local) const
+{
+    return body.GetLocalPoint(ToMetres(shapeTransform.TransformPoint(local), unitsPerMetre));
+}
 
 void FixtureBuilder::Create(const b2Shape& shape)
 {
@@ -75,7 +78,7 @@ void FixtureBuilder::Create(const b2Shape& shape)
 void FixtureBuilder::AddCircle(Vector2 center, float radius)
 {
     Vector3 scale = shapeTransform.lossyScale();
-    float scaled = radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
+    float scaled = radius * std::max(std::fabs(scale.x), std::fabs(scale.y)) / unitsPerMetre;
     if (!(scaled > 0.0f) || !std::isfinite(scaled) || !AllFinite({center})) {
         problem = "circle radius must be positive";
         return;

@@ -16,7 +16,7 @@ class Transform;
 // would reject (it aborts on them) are refused here with a reason.
 class FixtureBuilder {
 public:
-    FixtureBuilder(b2Body& body, const Transform& shapeTransform, const b2FixtureDef& prototype);
+    FixtureBuilder(b2Body& body, const Transform& shapeTransform, const b2FixtureDef& prototype, float unitsPerMetre);
 
     void AddCircle(Vector2 center, float radius);
     // Convex hull of the points; at most 8 corners.
@@ -36,6 +36,7 @@ private:
     b2Body& body;
     const Transform& shapeTransform;
     b2FixtureDef prototype;
+    float unitsPerMetre;
     std::vector<b2Fixture*> made;
     std::string problem;
 };

@@ -23,15 +23,15 @@ b2Joint* HingeJoint2D::CreateJoint(b2World& physics, b2Body& a, b2Body& b)
     def.bodyA = &a;
     def.bodyB = &b;
     def.collideConnected = enableCollision();
-    def.localAnchorA = ToB2(anchor());
-    def.localAnchorB = ToB2(ConnectedAnchorIn(a, b));
+    def.localAnchorA = AnchorInMetres();
+    def.localAnchorB = ConnectedAnchorInMetres(a, b);
     def.referenceAngle = b.GetAngle() - a.GetAngle();
     def.enableLimit = limitsOn;
     def.lowerAngle = std::min(limitsValue.min, limitsValue.max) * Mathf::Deg2Rad;
     def.upperAngle = std::max(limitsValue.min, limitsValue.max) * Mathf::Deg2Rad;
     def.enableMotor = motorOn;
     def.motorSpeed = motorValue.motorSpeed * Mathf::Deg2Rad;
-    def.maxMotorTorque = motorValue.maxMotorTorque;
+    def.maxMotorTorque = TorqueInMetres(motorValue.maxMotorTorque);
     return physics.CreateJoint(&def);
 }
 
@@ -44,7 +44,7 @@ void HingeJoint2D::Apply()
                      std::max(limitsValue.min, limitsValue.max) * Mathf::Deg2Rad);
     hinge->EnableMotor(motorOn);
     hinge->SetMotorSpeed(motorValue.motorSpeed * Mathf::Deg2Rad);
-    hinge->SetMaxMotorTorque(motorValue.maxMotorTorque);
+    hinge->SetMaxMotorTorque(TorqueInMetres(motorValue.maxMotorTorque));
     hinge->GetBodyA()->SetAwake(true);
     hinge->GetBodyB()->SetAwake(true);
 }

@@ -70,13 +70,14 @@ void Rigidbody2D::ForgetWorld()
 void Rigidbody2D::CreateBody()
 {
     PhysicsWorld& world = World();
+    float s = world.UnitsPerMetre();
     Vector3 p = transform().position();
     float degrees = transform().rotation();
     b2BodyDef def;
     def.type = BodyTypeOf(type);
-    def.position = {p.x, p.y};
+    def.position = ToMetres(p, s);
     def.angle = degrees * Mathf::Deg2Rad;
-    def.linearVelocity = dh::ToB2(storedVelocity);
+    def.linearVelocity = ToMetres(storedVelocity, s);
     def.angularVelocity = storedAngularVelocity * Mathf::Deg2Rad;
     def.gravityScale = gravity;
     def.linearDamping = linearDrag;
@@ -90,7 +91,7 @@ void Rigidbody2D::CreateBody()
     body = world.B2().CreateBody(&def);
     writtenPosition = p;
     writtenRotation = degrees;
-    frozenPosition = {p.x, p.y};
+    frozenPosition = FromB2(def.position);
     depth = dh::Depth(gameObject());
     world.AddBody(*this);
 
@@ -105,7 +106,7 @@ void Rigidbody2D::CreateBody()
 
 void Rigidbody2D::DestroyBody()
 {
-    storedVelocity = FromB2(body->GetLinearVelocity());
+    storedVelocity = ToUnits(body->GetLinearVelocity(), UnitsPerMetre());
     storedAngularVelocity = body->GetAngularVelocity() * Mathf::Rad2Deg;
     for (Collider2D* collider : colliders) collider->DropFixtures();
     colliders.clear();
@@ -138,7 +139,7 @@ void Rigidbody2D::UpdateMass()
     float scale = automatic.mass > 0.0f ? massValue / automatic.mass : 0.0f;
     b2MassData data;
     data.mass = massValue;
-    data.center = customCenter ? dh::ToB2(*customCenter) : automatic.center;
+    data.center = customCenter ? ToMetres(*customCenter, UnitsPerMetre()) : automatic.center;
     // No shapes, no inertia: Box2D then keeps the body from turning (it asserts on zero otherwise).
     float inertiaAtCentre = centroidInertia * scale;
     data.I = inertiaAtCentre > 0.0f ? inertiaAtCentre + massValue * b2Dot(data.center, data.center) : 0.0f;
@@ -167,7 +168,7 @@ void Rigidbody2D::SetMass(float value)
 
 Vector2 Rigidbody2D::centerOfMass() const
 {
-    if (body) return FromB2(body->GetLocalCenter());
+    if (body) return ToUnits(body->GetLocalCenter(), UnitsPerMetre());
     return customCenter.value_or(Vector2{});
 }
 
@@ -179,7 +180,7 @@ void Rigidbody2D::SetCenterOfMass(Vector2 local)
 
 Vector2 Rigidbody2D::worldCenterOfMass() const
 {
-    if (body) return FromB2(body->GetWorldCenter());
+    if (body) return ToUnits(body->GetWorldCenter(), UnitsPerMetre());
     return transform().TransformPoint(centerOfMass());
 }
 
@@ -187,7 +188,8 @@ float Rigidbody2D::inertia() const
 {
     if (!body) return 0.0f;
     b2Vec2 c = body->GetLocalCenter();
-    return body->GetInertia() - body->GetMass() * b2Dot(c, c);
+    float s = UnitsPerMetre();
+    return (body->GetInertia() - body->GetMass() * b2Dot(c, c)) * s * s;
 }
 
 void Rigidbody2D::SetGravityScale(float value)
@@ -209,12 +211,12 @@ void Rigidbody2D::SetAngularDrag(float value)
     if (body) body->SetAngularDamping(angularDragValue);
 }
 
-Vector2 Rigidbody2D::velocity() const { return body ? FromB2(body->GetLinearVelocity()) : storedVelocity; }
+Vector2 Rigidbody2D::velocity() const { return body ? ToUnits(body->GetLinearVelocity(), UnitsPerMetre()) : storedVelocity; }
 
 void Rigidbody2D::SetVelocity(Vector2 value)
 {
     if (body) {
-        body->SetLinearVelocity(dh::ToB2(value));
+        body->SetLinearVelocity(ToMetres(value, UnitsPerMetre()));
     } else {
         storedVelocity = value;
     }
@@ -236,10 +238,15 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond)
 
 Vector2 Rigidbody2D::GetPointVelocity(Vector2 worldPoint) const
 {
-    return body ? FromB2(body->GetLinearVelocityFromWorldPoint(dh::ToB2(worldPoint))) : storedVelocity;
+    if (!body) return storedVelocity;
+    float s = UnitsPerMetre();
+    return ToUnits(body->GetLinearVelocityFromWorldPoint(ToMetres(worldPoint, s)), s);
 }
 
-Vector2 Rigidbody2D::position() const { return body ? FromB2(body->GetPosition()) : Vector2(transform().position()); }
+Vector2 Rigidbody2D::position() const
+{
+    return body ? ToUnits(body->GetPosition(), UnitsPerMetre()) : Vector2(transform().position());
+}
 
 float Rigidbody2D::rotation() const { return body ? body->GetAngle() * Mathf::Rad2Deg : transform().rotation(); }
 
@@ -248,8 +255,8 @@ void Rigidbody2D::SetPosition(Vector2 value)
     Vector3 p = transform().position();
     transform().SetPosition({value.x, value.y, p.z});
     if (!body) return;
-    body->SetTransform(dh::ToB2(value), body->GetAngle());
-    frozenPosition = value;
+    body->SetTransform(ToMetres(value, UnitsPerMetre()), body->GetAngle());
+    frozenPosition = FromB2(body->GetPosition());
     writtenPosition = {value.x, value.y, p.z};
 }
 
@@ -322,19 +329,20 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode)
 {
     if (!body) return;
     if (mode == ForceMode2D::Force) {
-        body->ApplyForceToCenter(dh::ToB2(force), true);
+        body->ApplyForceToCenter(ToMetres(force, UnitsPerMetre()), true);
     } else {
-        body->ApplyLinearImpulseToCenter(dh::ToB2(force), true);
+        body->ApplyLinearImpulseToCenter(ToMetres(force, UnitsPerMetre()), true);
     }
 }
 
 void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 worldPoint, ForceMode2D mode)
 {
     if (!body) return;
+    float s = UnitsPerMetre();
     if (mode == ForceMode2D::Force) {
-        body->ApplyForce(dh::ToB2(force), dh::ToB2(worldPoint), true);
+        body->ApplyForce(ToMetres(force, s), ToMetres(worldPoint, s), true);
     } else {
-        body->ApplyLinearImpulse(dh::ToB2(force), dh::ToB2(worldPoint), true);
+        body->ApplyLinearImpulse(ToMetres(force, s), ToMetres(worldPoint, s), true);
     }
 }
 
@@ -347,10 +355,12 @@ void Rigidbody2D::AddRelativeForce(Vector2 localForce, ForceMode2D mode)
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode)
 {
     if (!body) return;
+    // Torque carries length squared.
+    float s = UnitsPerMetre();
     if (mode == ForceMode2D::Force) {
-        body->ApplyTorque(torque, true);
+        body->ApplyTorque(torque / (s * s), true);
     } else {
-        body->ApplyAngularImpulse(torque, true);
+        body->ApplyAngularImpulse(torque / (s * s), true);
     }
 }
 
@@ -372,10 +382,10 @@ void Rigidbody2D::PickUpMovedTransform()
     bool moved = Differs(p.x, writtenPosition.x, 1e-4f) || Differs(p.y, writtenPosition.y, 1e-4f);
     bool turned = Differs(degrees, writtenRotation, 1e-3f);
     if (!moved && !turned) return;
-    body->SetTransform({p.x, p.y}, degrees * Mathf::Deg2Rad);
+    body->SetTransform(ToMetres(p, UnitsPerMetre()), degrees * Mathf::Deg2Rad);
     // A sleeping body's contacts are not updated: a trigger carried along must wake to be seen.
     WakeUp();
-    if (moved) frozenPosition = {p.x, p.y};
+    if (moved) frozenPosition = FromB2(body->GetPosition());
     writtenPosition = p;
     writtenRotation = degrees;
 }
@@ -392,13 +402,14 @@ void Rigidbody2D::BeforeStep(float dt)
     // Moves become the velocity that lands on the target in one step; the old one returns
     // after. Box2D caps the travel of one step, so longer moves jump instead.
     if (moveTarget) {
-        b2Vec2 delta = dh::ToB2(*moveTarget) - body->GetPosition();
+        b2Vec2 target = ToMetres(*moveTarget, UnitsPerMetre());
+        b2Vec2 delta = target - body->GetPosition();
         if (delta.Length() < 0.9f * b2_maxTranslation) {
-            velocityBeforeMove = FromB2(body->GetLinearVelocity());
+            velocityBeforeMove = FromB2(body->GetLinearVelocity());  // metres, put back after the step
             body->SetLinearVelocity((1.0f / dt) * delta);
         } else {
-            body->SetTransform(dh::ToB2(*moveTarget), body->GetAngle());
-            frozenPosition = *moveTarget;
+            body->SetTransform(target, body->GetAngle());
+            frozenPosition = FromB2(target);
         }
         body->SetAwake(true);
         moveTarget.reset();
@@ -448,7 +459,7 @@ void Rigidbody2D::AfterStep()
 
 void Rigidbody2D::WriteTransform()
 {
-    b2Vec2 p = body->GetPosition();
+    Vector2 p = ToUnits(body->GetPosition(), UnitsPerMetre());
     float z = writtenPosition.z;
     float degrees = body->GetAngle() * Mathf::Rad2Deg;
     transform().SetPosition({p.x, p.y, z});

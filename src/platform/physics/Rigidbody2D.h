@@ -141,7 +141,7 @@ private:
     std::optional<float> rotateTarget;
     std::optional<Vector2> velocityBeforeMove;
     std::optional<float> angularBeforeMove;
-    Vector2 frozenPosition;
+    Vector2 frozenPosition;  // Box2D metres, like the two above
     int depth = 0;
     bool attaching = false;
 };
