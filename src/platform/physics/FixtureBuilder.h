@@ -32,6 +32,7 @@ public:
 private:
     b2Vec2 ToBody(Vector2 local) const;
     void Create(const b2Shape& shape);
+    bool AllFinite(const std::vector<b2Vec2>& points);
 
     b2Body& body;
     const Transform& shapeTransform;

@@ -1,6 +1,7 @@
 #include "platform/physics/HingeJoint2D.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/math/Mathf.h"
 #include "platform/physics/B2Convert.h"
@@ -57,6 +58,10 @@ void HingeJoint2D::SetUseLimits(bool value)
 
 void HingeJoint2D::SetLimits(JointAngleLimits2D value)
 {
+    if (!std::isfinite(value.min) || !std::isfinite(value.max)) {
+        RefuseOnce("HingeJoint2D", "limits must be finite numbers");
+        return;
+    }
     limitsValue = value;
     Apply();
 }

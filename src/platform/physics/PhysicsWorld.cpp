@@ -206,6 +206,13 @@ void PhysicsWorld::Settle()
     settling = false;
 }
 
+void PhysicsWorld::ReportChanges()
+{
+    if (busy || settling) return;
+    tracker->Flush();
+    Settle();
+}
+
 void PhysicsWorld::AddBody(Rigidbody2D& body)
 {
     bodies.push_back(&body);

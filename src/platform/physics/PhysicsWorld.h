@@ -73,6 +73,9 @@ public:
     void ForgetCollider(const Collider2D& collider);
     void ForgetBody(const Rigidbody2D& body);
     bool Busy() const { return busy; }
+    // A body changed in a way that ends or starts contacts (simulated, body type): outside
+    // a step its reports go out at once.
+    void ReportChanges();
     // A collider without a body yet: refused at the next step if it still has none.
     void CheckBeforeStep(Collider2D& collider);
 

@@ -54,6 +54,17 @@ Rigidbody2D::~Rigidbody2D()
     if (PhysicsWorld* w = WorldIfMade()) w->ForgetBody(*this);
 }
 
+bool Rigidbody2D::Finite(const char* what, std::initializer_list<float> values) const
+{
+    for (float v : values) {
+        if (!std::isfinite(v)) {
+            Log::Error("Rigidbody2D on '" + gameObject().Path() + "': " + what + " is not a finite number; ignored");
+            return false;
+        }
+    }
+    return true;
+}
+
 void Rigidbody2D::SyncWithWorld()
 {
     bool wanted = isActiveAndEnabled();
@@ -73,6 +84,12 @@ void Rigidbody2D::CreateBody()
     float s = world.UnitsPerMetre();
     Vector3 p = transform().position();
     float degrees = transform().rotation();
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(degrees)) {
+        RefuseOnce("Rigidbody2D", "its transform is not finite, so no body is made");
+        return;
+    }
+    linearDrag = std::isfinite(linearDrag) ? std::max(0.0f, linearDrag) : 0.0f;
+    angularDragValue = std::isfinite(angularDragValue) ? std::max(0.0f, angularDragValue) : 0.0f;
     b2BodyDef def;
     def.type = BodyTypeOf(type);
     def.position = ToMetres(p, s);
@@ -153,6 +170,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D value)
     if (!body) return;
     body->SetType(BodyTypeOf(type));
     UpdateMass();
+    World().ReportChanges();
 }
 
 void Rigidbody2D::SetMass(float value)
@@ -174,6 +192,7 @@ Vector2 Rigidbody2D::centerOfMass() const
 
 void Rigidbody2D::SetCenterOfMass(Vector2 local)
 {
+    if (!Finite("centerOfMass", {local.x, local.y})) return;
     customCenter = local;
     UpdateMass();
 }
@@ -194,6 +213,7 @@ float Rigidbody2D::inertia() const
 
 void Rigidbody2D::SetGravityScale(float value)
 {
+    if (!Finite("gravityScale", {value})) return;
     gravity = value;
     if (body) body->SetGravityScale(value);
     WakeUp();
@@ -201,12 +221,14 @@ void Rigidbody2D::SetGravityScale(float value)
 
 void Rigidbody2D::SetDrag(float value)
 {
+    if (!Finite("drag", {value})) return;
     linearDrag = std::max(0.0f, value);
     if (body) body->SetLinearDamping(linearDrag);
 }
 
 void Rigidbody2D::SetAngularDrag(float value)
 {
+    if (!Finite("angularDrag", {value})) return;
     angularDragValue = std::max(0.0f, value);
     if (body) body->SetAngularDamping(angularDragValue);
 }
@@ -215,6 +237,7 @@ Vector2 Rigidbody2D::velocity() const { return body ? ToUnits(body->GetLinearVel
 
 void Rigidbody2D::SetVelocity(Vector2 value)
 {
+    if (!Finite("velocity", {value.x, value.y})) return;
     if (body) {
         body->SetLinearVelocity(ToMetres(value, UnitsPerMetre()));
     } else {
@@ -229,6 +252,7 @@ float Rigidbody2D::angularVelocity() const
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond)
 {
+    if (!Finite("angularVelocity", {degreesPerSecond})) return;
     if (body) {
         body->SetAngularVelocity(degreesPerSecond * Mathf::Deg2Rad);
     } else {
@@ -252,6 +276,7 @@ float Rigidbody2D::rotation() const { return body ? body->GetAngle() * Mathf::Ra
 
 void Rigidbody2D::SetPosition(Vector2 value)
 {
+    if (!Finite("position", {value.x, value.y})) return;
     Vector3 p = transform().position();
     transform().SetPosition({value.x, value.y, p.z});
     if (!body) return;
@@ -262,6 +287,7 @@ void Rigidbody2D::SetPosition(Vector2 value)
 
 void Rigidbody2D::SetRotation(float degrees)
 {
+    if (!Finite("rotation", {degrees})) return;
     transform().SetRotation(degrees);
     if (!body) return;
     body->SetTransform(body->GetPosition(), degrees * Mathf::Deg2Rad);
@@ -270,6 +296,7 @@ void Rigidbody2D::SetRotation(float degrees)
 
 void Rigidbody2D::MovePosition(Vector2 target)
 {
+    if (!Finite("MovePosition target", {target.x, target.y})) return;
     if (!body) {
         SetPosition(target);
         return;
@@ -279,6 +306,7 @@ void Rigidbody2D::MovePosition(Vector2 target)
 
 void Rigidbody2D::MoveRotation(float degrees)
 {
+    if (!Finite("MoveRotation target", {degrees})) return;
     if (!body) {
         SetRotation(degrees);
         return;
@@ -289,7 +317,9 @@ void Rigidbody2D::MoveRotation(float degrees)
 void Rigidbody2D::SetSimulated(bool value)
 {
     simulatedValue = value;
-    if (body) body->SetEnabled(value);
+    if (!body) return;
+    body->SetEnabled(value);
+    World().ReportChanges();
 }
 
 void Rigidbody2D::SetSleepMode(RigidbodySleepMode2D value)
@@ -327,7 +357,7 @@ void Rigidbody2D::SetContinuous(bool value)
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode)
 {
-    if (!body) return;
+    if (!body || !Finite("force", {force.x, force.y})) return;
     if (mode == ForceMode2D::Force) {
         body->ApplyForceToCenter(ToMetres(force, UnitsPerMetre()), true);
     } else {
@@ -337,7 +367,7 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode)
 
 void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 worldPoint, ForceMode2D mode)
 {
-    if (!body) return;
+    if (!body || !Finite("force", {force.x, force.y, worldPoint.x, worldPoint.y})) return;
     float s = UnitsPerMetre();
     if (mode == ForceMode2D::Force) {
         body->ApplyForce(ToMetres(force, s), ToMetres(worldPoint, s), true);
@@ -354,7 +384,7 @@ void Rigidbody2D::AddRelativeForce(Vector2 localForce, ForceMode2D mode)
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode)
 {
-    if (!body) return;
+    if (!body || !Finite("torque", {torque})) return;
     // Torque carries length squared.
     float s = UnitsPerMetre();
     if (mode == ForceMode2D::Force) {
@@ -379,6 +409,10 @@ void Rigidbody2D::PickUpMovedTransform()
 {
     Vector3 p = transform().position();
     float degrees = transform().rotation();
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(degrees)) {
+        RefuseOnce("Rigidbody2D", "its transform is not finite; the body stays where it was");
+        return;
+    }
     bool moved = Differs(p.x, writtenPosition.x, 1e-4f) || Differs(p.y, writtenPosition.y, 1e-4f);
     bool turned = Differs(degrees, writtenRotation, 1e-3f);
     if (!moved && !turned) return;

@@ -46,6 +46,11 @@ void WheelJoint2D::BeforeStep()
 
 void WheelJoint2D::SetSuspension(JointSuspension2D value)
 {
+    bool valid = std::isfinite(value.angle) && std::isfinite(value.frequency) && std::isfinite(value.dampingRatio);
+    if (!valid || value.frequency < 0.0f || value.dampingRatio < 0.0f) {
+        RefuseOnce("WheelJoint2D", "suspension needs finite values, frequency and damping ratio not below 0");
+        return;
+    }
     bool axisChanged = value.angle != suspensionValue.angle;
     suspensionValue = value;
     if (axisChanged) Rebuild();
