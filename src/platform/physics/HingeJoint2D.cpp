@@ -20,13 +20,15 @@ b2RevoluteJoint* AsRevolute(b2Joint* joint) { return static_cast<b2RevoluteJoint
 
 b2Joint* HingeJoint2D::CreateJoint(b2World& physics, b2Body& a, b2Body& b)
 {
+    // Box2D measures the angle of its body B against body A: the connected body is A, so the
+    // angle and the limits are this body's turn against the connected one.
     b2RevoluteJointDef def;
-    def.bodyA = &a;
-    def.bodyB = &b;
+    def.bodyA = &b;
+    def.bodyB = &a;
     def.collideConnected = enableCollision();
-    def.localAnchorA = AnchorInMetres();
-    def.localAnchorB = ConnectedAnchorInMetres(a, b);
-    def.referenceAngle = b.GetAngle() - a.GetAngle();
+    def.localAnchorA = ConnectedAnchorInMetres(a, b);
+    def.localAnchorB = AnchorInMetres();
+    def.referenceAngle = a.GetAngle() - b.GetAngle();
     def.enableLimit = limitsOn;
     def.lowerAngle = std::min(limitsValue.min, limitsValue.max) * Mathf::Deg2Rad;
     def.upperAngle = std::max(limitsValue.min, limitsValue.max) * Mathf::Deg2Rad;
