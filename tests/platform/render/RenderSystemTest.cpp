@@ -7,7 +7,9 @@
 #include "platform/loop/GameLoop.h"
 #include "platform/render/Image.h"
 #include "platform/render/RenderBackend.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/SoftwareBackend.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace dh {
@@ -64,6 +66,33 @@ TEST_F(RenderSystemTest, AWindowIsDrawnAndSetsTheScreenSize)
     RenderSystem::Shutdown();
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// A flat square in pixels, as an interface canvas would draw it.
+void Square(DrawList& list, Vector2 at, float size, Color color)
+{
+    const Vector2 corners[4] = {{at.x, at.y + size}, {at.x + size, at.y + size}, {at.x + size, at.y}, at};
+    const DrawVertex v[4] = {DrawList::MakeVertex(corners[0], color, {}), DrawList::MakeVertex(corners[1], color, {}),
+                             DrawList::MakeVertex(corners[2], color, {}), DrawList::MakeVertex(corners[3], color, {})};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    list.AddTriangles(nullptr, v, 4, indices, 6);
+}
+
+TEST_F(RenderSystemTest, OverlaysDrawOverTheWorldInTheirOrder)
+{
+    Screen::width = 200;
+    Screen::height = 200;
+    camera->orthographicSize = 1.0f;
+    SoftwareBackend target(200, 200);
+    const int blue = RenderSystem::AddOverlay(5, [](DrawList& list) { Square(list, {90, 90}, 20, {0, 0, 1, 1}); });
+    const int red = RenderSystem::AddOverlay(1, [](DrawList& list) { Square(list, {80, 80}, 20, {1, 0, 0, 1}); });
+    RenderSystem::RenderInto(target);
+    EXPECT_EQ(target.PixelAt(85, 85) >> 8, 0xFF0000u);   // over the crate
+    EXPECT_EQ(target.PixelAt(95, 95) >> 8, 0x0000FFu);   // the higher order on top
+    RenderSystem::RemoveOverlay(blue);
+    RenderSystem::RemoveOverlay(red);
+    RenderSystem::RenderInto(target);
+    EXPECT_NE(target.PixelAt(85, 85) >> 8, 0xFF0000u);
 }
 
 TEST_F(RenderSystemTest, ScreenshotToAnUnwritablePathFailsCleanly)
