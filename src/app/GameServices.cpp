@@ -39,6 +39,8 @@ void StopServices()
 {
     const Options& options = Options::Current();
     if (!options.screenshotPath.empty()) SaveScreenshot(options.screenshotPath);
+    // The renderer goes before the runner destroys the window it draws into.
+    RenderSystem::Shutdown();
     AudioSystem::Shutdown();
 }
 
