@@ -271,20 +271,42 @@ void SoundBuilder::Echo(float delaySeconds, float feedback, float wet)
 void SoundBuilder::EchoStereo(std::vector<float>& samples, int delayFrames, float feedback, float wet, bool circular)
 {
     const int total = static_cast<int>(samples.size() / 2);
-    const int delay = std::clamp(delayFrames, 1, std::max(1, total));
-    std::vector<float> echo(samples.size(), 0.0f);
-    const int passes = circular ? 2 : 1;
-    for (int i = 0; i < passes * total; ++i) {
-        const int n = i < total ? i : i - total;
-        int source = n - delay;
-        if (source < 0 && !circular) continue;
-        if (source < 0) source += total;
-        for (int c = 0; c < 2; ++c) {
-            const size_t other = static_cast<size_t>(source) * 2 + (1 - c);
-            echo[static_cast<size_t>(n) * 2 + c] = samples[other] + feedback * echo[other];
+    if (total == 0) return;
+    const int delay = std::clamp(delayFrames, 1, total);
+    // The echo of the last delay frames, and the dry input of the last delay frames
+    // (the buffer itself already holds the wet sum there).
+    std::vector<float> echoes(static_cast<size_t>(delay) * 2, 0.0f);
+    std::vector<float> dry(static_cast<size_t>(delay) * 2, 0.0f);
+    // A loop runs round once first without writing, so the echo of its end sounds over its start.
+    // The ring position runs on across laps, so a slot always holds the frame a delay ago.
+    int slot = 0;
+    for (int lap = circular ? 0 : 1; lap < 2; ++lap) {
+        for (int n = 0; n < total; ++n) {
+            const size_t here = static_cast<size_t>(n) * 2;
+            const size_t ring = static_cast<size_t>(slot) * 2;
+            float inLeft = 0.0f, inRight = 0.0f;
+            if (n >= delay && lap == 1) {
+                inLeft = dry[ring];
+                inRight = dry[ring + 1];
+            } else if (n >= delay || circular) {
+                const size_t from = static_cast<size_t>(n >= delay ? n - delay : n - delay + total) * 2;
+                inLeft = samples[from];
+                inRight = samples[from + 1];
+            }
+            // Ping-pong: each repeat crosses to the other side.
+            const float echoLeft = inRight + feedback * echoes[ring + 1];
+            const float echoRight = inLeft + feedback * echoes[ring];
+            echoes[ring] = echoLeft;
+            echoes[ring + 1] = echoRight;
+            if (lap == 1) {
+                dry[ring] = samples[here];
+                dry[ring + 1] = samples[here + 1];
+                samples[here] += wet * echoLeft;
+                samples[here + 1] += wet * echoRight;
+            }
+            if (++slot == delay) slot = 0;
         }
     }
-    for (size_t i = 0; i < samples.size(); ++i) samples[i] += wet * echo[i];
 }
 
 void SoundBuilder::Saturate(float drive)
