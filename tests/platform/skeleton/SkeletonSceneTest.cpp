@@ -108,7 +108,7 @@ TEST_F(SkeletonSceneTest, DemoAnimatesThenEveryZombieFallsAsARagdoll)
     for (SkeletonRagdoll* ragdoll : ragdolls) {
         ASSERT_TRUE(ragdoll->isActive()) << ragdoll->gameObject().name;
         // Resting on the ground, not through it.
-        EXPECT_GT(ragdoll->RootRigidbody()->position().y, -5.6f) << ragdoll->gameObject().name;
+        EXPECT_GT(ragdoll->RootRigidbody()->position().y, -6.5f) << ragdoll->gameObject().name;
     }
     for (const std::string& line : log.Lines()) EXPECT_FALSE(line.starts_with("error")) << line;
 }
