@@ -19,7 +19,7 @@ constexpr int beamLayer = 20;
 constexpr int geyserLayer = 25;
 constexpr int treeLayer = 30;
 
-constexpr double runUp = 30.0;          // flat road before the first feature
+constexpr double runUp = 12.0;          // the first feature is already in the opening view
 constexpr double runOut = 80.0;         // road after the finish line
 constexpr double behindStart = 40.0;    // road behind the start, under the first view
 constexpr double maxClimbDegrees = 30.0;
