@@ -96,6 +96,14 @@ void BuildLayerScene()
     }
 }
 
+// How much of the scene is still moving: sleeping bodies cost almost nothing.
+double AwakeBodies(b2World& world)
+{
+    int awake = 0;
+    for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) awake += b->IsAwake() && b->GetType() != b2_staticBody;
+    return awake;
+}
+
 void BM_LayerStep(benchmark::State& state)
 {
     SceneManager::Reset();
@@ -104,6 +112,7 @@ void BM_LayerStep(benchmark::State& state)
     for (int i = 0; i < warmUpSteps; ++i) world.FixedStep(step);
     for (auto _ : state) world.FixedStep(step);
     state.counters["bodies"] = static_cast<double>(world.BodyCount());
+    state.counters["awake"] = AwakeBodies(world.B2());
     SceneManager::Reset();
 }
 
@@ -197,6 +206,7 @@ void BM_RawBox2DStep(benchmark::State& state)
     for (int i = 0; i < warmUpSteps; ++i) world.Step(step, 8, 3);
     for (auto _ : state) world.Step(step, 8, 3);
     state.counters["bodies"] = static_cast<double>(world.GetBodyCount());
+    state.counters["awake"] = AwakeBodies(world);
 }
 
 } // namespace

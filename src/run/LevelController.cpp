@@ -12,6 +12,7 @@
 #include "core/Utilities.h"
 #include "hud/LevelUIController.h"
 #include "hud/ResultScreenController.h"
+#include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Scene.h"
@@ -87,6 +88,8 @@ void LevelController::OnDestroy()
 void LevelController::Update()
 {
     if (!carController) SetUpRun();
+    if (Input::BackPressed()) OnBackKey();
+    if (carController && !gameLost) RunReport::UpdateDistance(CarDistanceFromStart());
 }
 
 void LevelController::SetUpRun()

@@ -65,7 +65,9 @@ public:
 
 private:
     SoundBuilder(float seconds, uint32_t seed, bool periodic);
-    float Oscillate(const SynthLayer& layer, double phase, double increment, class SynthNoise& noise, int frame) const;
+    // Fills out with count frames of the layer's wave at the given pitches; returns the phase.
+    double Oscillate(const SynthLayer& layer, const float* hz, const float* wobble, float* out, int count, double phase,
+                     int frame, class SynthNoise& noise) const;
     float QuantisedToPeriod(float hz) const;
 
     int frames;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/cli/ScriptCommands.h"
 #include "platform/log/Log.h"
 #include "platform/loop/GameLoop.h"
 
@@ -92,7 +93,24 @@ void ForgetFinger(SDL_FingerID finger)
 
 Vector2 FromWindow(float x, float y) { return {x, static_cast<float>(S().screenHeight) - y}; }
 
+const std::string& FirstArgument(const ScriptCommand& command)
+{
+    static const std::string none;
+    return command.args.empty() ? none : command.args.front();
+}
+
+const bool scriptCommandsRegistered = (Input::RegisterScriptCommands(), true);
+
 } // namespace
+
+// The --script input commands; the parser has checked their arguments.
+void Input::RegisterScriptCommands()
+{
+    ScriptCommands::Register("press", [](const ScriptCommand& c) { PressButton(FirstArgument(c)); });
+    ScriptCommands::Register("release", [](const ScriptCommand& c) { ReleaseButton(FirstArgument(c)); });
+    ScriptCommands::Register("tap", [](const ScriptCommand& c) { Tap(FirstArgument(c)); });
+    ScriptCommands::Register("key", [](const ScriptCommand&) { PressBack(); });
+}
 
 const Input::Pointer* Input::GetPointer(int id)
 {

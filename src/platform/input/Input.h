@@ -56,6 +56,8 @@ public:
     static bool Tap(std::string_view pathOrName);
     // The back key down now and up a frame later.
     static void PressBack();
+    // press/release <button>, tap <path or name>, key back (done at start-up).
+    static void RegisterScriptCommands();
 
     static void InjectPointerDown(int id, Vector2 position);
     static void InjectPointerMove(int id, Vector2 position);

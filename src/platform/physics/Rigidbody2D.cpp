@@ -373,6 +373,8 @@ void Rigidbody2D::PickUpMovedTransform()
     bool turned = Differs(degrees, writtenRotation, 1e-3f);
     if (!moved && !turned) return;
     body->SetTransform({p.x, p.y}, degrees * Mathf::Deg2Rad);
+    // A sleeping body's contacts are not updated: a trigger carried along must wake to be seen.
+    WakeUp();
     if (moved) frozenPosition = {p.x, p.y};
     writtenPosition = p;
     writtenRotation = degrees;
@@ -474,7 +476,11 @@ void Rigidbody2D::ReadProperties(PropertyReader& reader)
     if (reader.Has("mass")) {
         float value = massValue;
         reader.Read("mass", value);
-        SetMass(value);
+        if (value > 0.0f && std::isfinite(value)) {
+            massValue = value;
+        } else {
+            reader.Error("mass must be positive; keeping " + std::to_string(massValue));
+        }
     }
     if (reader.Has("centerOfMass")) {
         Vector2 center;

@@ -48,8 +48,22 @@ SDL_Texture* SdlBackend::TextureFor(const Image& image)
 {
     CachedTexture& cached = textures[image.id()];
     if (cached.texture && cached.version == image.version()) return cached.texture;
+    Rect changed;
+    if (cached.texture && image.ChangedSince(cached.version, changed)) {
+        // Glyph pages grow a word at a time: send only what changed.
+        const SDL_Rect area{int(changed.x), int(changed.y), int(changed.width), int(changed.height)};
+        const SDL_Surface* source = image.surface();
+        const auto* first = static_cast<const Uint8*>(source->pixels) + area.y * source->pitch + area.x * 4;
+        if (SDL_UpdateTexture(cached.texture, &area, first, source->pitch) == 0) {
+            cached.version = image.version();
+            return cached.texture;
+        }
+    }
     if (cached.texture) SDL_DestroyTexture(cached.texture);
-    cached.texture = SDL_CreateTextureFromSurface(renderer, image.surface());
+    // Always RGBA, as the images are: partial updates then need no conversion of ours.
+    const SDL_Surface* pixels = image.surface();
+    cached.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
+    if (cached.texture) SDL_UpdateTexture(cached.texture, nullptr, pixels->pixels, pixels->pitch);
     cached.version = image.version();
     if (!cached.texture) {
         Log::Error(std::string("cannot make a texture: ") + SDL_GetError());

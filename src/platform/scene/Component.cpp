@@ -8,7 +8,10 @@ Component::Component() : instanceId(GameObject::NewInstanceId()) {}
 
 Transform& Component::transform() const { return owner->transform(); }
 
-bool Component::isActiveAndEnabled() const { return isEnabled && !destroyRequested && owner->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const
+{
+    return isEnabled && !destroyRequested && !owner->IsDestroyed() && owner->activeInHierarchy();
+}
 
 void Component::SetEnabled(bool value)
 {

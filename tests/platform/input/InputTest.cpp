@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/cli/ScriptCommands.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/loop/HeadlessRunner.h"
@@ -88,7 +89,12 @@ TEST_F(InputTest, KeysPressTheButtonsAFingerWouldAndEscapeIsBack)
 
 TEST_F(InputTest, ScriptedBackKeyAndTapHook)
 {
-    Input::PressBack();
+    Input::RegisterScriptCommands();
+    ScriptCommands::Dispatch({0.0, "press", {"gas"}, 1});
+    EXPECT_TRUE(Input::GetButton("gas"));
+    ScriptCommands::Dispatch({0.0, "release", {"gas"}, 2});
+    EXPECT_FALSE(Input::GetButton("gas"));
+    ScriptCommands::Dispatch({0.0, "key", {"back"}, 3});
     runner.Step();
     EXPECT_TRUE(Input::BackPressed());
     runner.Step();
