@@ -566,7 +566,7 @@ void SectionBuilder::Emit(const Placement& p, Json& obstacles, Json& chests, Jso
         Json& water = SceneJson::AddComponent(pool, "Water");
         water["slowdownForce"] = SceneJson::Cm(0.1 + 0.1 * difficulty);
         water["gravityScale"] = 1.5;
-        water["size"] = Json::array({SceneJson::Cm(p.width - 1.0), 1.5});
+        water["size"] = Json::array({SceneJson::Cm(p.width - 2.0), 1.5});
         Json collider = SceneJson::Object("CarCollider", 0, 0, triggerLayer);
         SceneJson::AddComponent(collider, "WaterCarCollider")["water"] = Ref("..");
         SceneJson::AddChild(pool, std::move(collider));
