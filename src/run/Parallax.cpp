@@ -32,9 +32,9 @@ void Parallax::Awake()
 {
     if (sprites.empty()) return;
     for (int i = 0; i < tiles; ++i) {
-        const LevelLook tile{sprites[static_cast<size_t>(i) % sprites.size()], tileSize, Color::White()};
         const float x = (static_cast<float>(i) - static_cast<float>(tiles - 1) / 2.0f) * tileSize.x;
-        tile.Show(gameObject(), {x, 0.0f}, Renderer::Background, sortingOrder).name = "Tile" + std::to_string(i);
+        const LevelLook tile{sprites[static_cast<size_t>(i) % sprites.size()], tileSize, Color::White(), {x, 0.0f}};
+        tile.Show(gameObject(), Renderer::Background, sortingOrder).name = "Tile" + std::to_string(i);
     }
 }
 
