@@ -11,6 +11,7 @@
 namespace dh {
 
 bool SceneManager::waitForBackgroundLoads = false;
+uint64_t SceneManager::hierarchyVersion = 0;
 
 struct PendingSceneLoad {
     std::string name;
@@ -56,6 +57,7 @@ Scene& SceneManager::PersistentScene()
     Registry& r = State();
     if (!r.persistent) {
         r.scenes.insert(r.scenes.begin(), std::make_unique<Scene>("DontDestroyOnLoad"));
+        ++hierarchyVersion;
         r.persistent = r.scenes.front().get();
     }
     return *r.persistent;
@@ -84,6 +86,7 @@ Scene& SceneManager::ReplaceActiveScene(std::string name)
     }
     std::erase_if(r.scenes, [&](const std::unique_ptr<Scene>& s) { return s.get() != &persistent; });
     r.scenes.push_back(std::make_unique<Scene>(std::move(name)));
+    ++hierarchyVersion;
     r.active = r.scenes.back().get();
     return *r.active;
 }
@@ -93,6 +96,7 @@ Scene& SceneManager::AddScene(std::string name)
     Registry& r = State();
     PersistentScene();
     r.scenes.push_back(std::make_unique<Scene>(std::move(name)));
+    ++hierarchyVersion;
     if (!r.active) r.active = r.scenes.back().get();
     return *r.scenes.back();
 }
@@ -104,6 +108,7 @@ void SceneManager::UnloadScene(Scene& scene)
     scene.DestroyAll();
     if (r.active == &scene) r.active = nullptr;
     std::erase_if(r.scenes, [&](const std::unique_ptr<Scene>& s) { return s.get() == &scene; });
+    ++hierarchyVersion;
     if (!r.active) {
         for (auto& s : r.scenes) {
             if (s.get() != r.persistent) {
@@ -168,6 +173,7 @@ void SceneManager::Reset()
     r.destroyedComponents.clear();
     for (auto it = r.scenes.rbegin(); it != r.scenes.rend(); ++it) (*it)->DestroyAll();
     r.scenes.clear();
+    ++hierarchyVersion;
     r.active = nullptr;
     r.persistent = nullptr;
 }

@@ -51,8 +51,12 @@ public:
     static void SetActiveScene(Scene& scene);
     static Scene* FindScene(std::string_view name);
 
-    // Every scene's objects, persistent first (the loop's iteration order).
+    // Every component of every scene, persistent first (the loop's iteration order),
+    // whatever its state: the loop checks that as it goes.
     static void CollectComponents(std::vector<Component*>& out);
+    // Changes whenever an object or component is added, moved or freed, so the loop can
+    // keep its list of components between frames.
+    static uint64_t hierarchyVersion;
     // Called at the end of each frame.
     static void QueueDestroy(GameObject& object);
     static void QueueDestroy(Component& component);
