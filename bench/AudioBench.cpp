@@ -48,13 +48,13 @@ void BM_SynthesiseAllClips(benchmark::State& state)
 }
 BENCHMARK(BM_SynthesiseAllClips)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-// The same one clip after another on one core: the cost a two-core machine shares out.
-void BM_SynthesiseAllClipsOneCore(benchmark::State& state)
+// One clip after another (only the music's notes and mixing still spread over cores).
+void BM_SynthesiseClipsOneAfterAnother(benchmark::State& state)
 {
     for (auto _ : state) {
         for (const std::string& name : AudioClips::Names()) benchmark::DoNotOptimize(AudioClips::Synthesise(name));
     }
 }
-BENCHMARK(BM_SynthesiseAllClipsOneCore)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SynthesiseClipsOneAfterAnother)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

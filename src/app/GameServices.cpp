@@ -1,9 +1,12 @@
 #include "app/GameServices.h"
 
+#include "app/Autopilot.h"
+
 #include "demo/RenderDemo.h"
 #include "platform/app/AppRunner.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/cli/Options.h"
+#include "platform/input/Input.h"
 #include "platform/cli/ScriptCommands.h"
 #include "platform/log/Log.h"
 #include "platform/render/RenderSystem.h"
@@ -21,11 +24,12 @@ void SaveScreenshot(const std::string& path)
 
 void StartServices()
 {
-    const Options& options = Options::Current();
-    RenderSystem::Init(options.headless);
+    RenderSystem::Init(AppRunner::Window());
     AudioSystem::Init();
     if (!SceneCatalog::Has("render_demo")) SceneCatalog::Register("render_demo", BuildRenderDemo);
     RunReport::RegisterReportSections();
+    if (Options::Current().autopilot) Autopilot::Install();
+    AppRunner::AddEventHandler(Input::HandleEvent);
     ScriptCommands::Register("screenshot", [](const ScriptCommand& command) {
         if (!command.args.empty()) SaveScreenshot(command.args.front());
     });
@@ -35,6 +39,8 @@ void StopServices()
 {
     const Options& options = Options::Current();
     if (!options.screenshotPath.empty()) SaveScreenshot(options.screenshotPath);
+    // The renderer goes before the runner destroys the window it draws into.
+    RenderSystem::Shutdown();
     AudioSystem::Shutdown();
 }
 

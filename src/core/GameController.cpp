@@ -3,9 +3,11 @@
 #include "core/AchievementsManager.h"
 #include "core/BalanceManager.h"
 #include "core/GameDataManager.h"
+#include "core/SoundManager.h"
 #include "platform/app/AppRunner.h"
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/SceneManager.h"
 
 namespace dh {
 
@@ -48,6 +50,7 @@ void GameController::RunStartUp()
     if (GameDataManager::I) GameDataManager::I->LoadGameData();
     else Log::Error("GameController: no GameDataManager, progress not loaded");
     BalanceManager::LoadBalance();
+    SoundManager::LoadSoundSettings();
     AchievementsManager::LoadAchievments();
     ApplyTutorialCoinFloor();
 }
@@ -78,8 +81,9 @@ void GameController::PlayGame(int levelID, int sectionID) { PlayGame(SectionScen
 void GameController::PlayGame(const std::string& levelName)
 {
     isLevelUp = false;
+    // Without the loading screens the section scene loads directly.
     if (loadRunScene) loadRunScene(levelName);
-    else Log::Error("GameController: no scene switcher, cannot load " + levelName);
+    else SceneManager::LoadScene(levelName);
 }
 
 void GameController::ResetGameData()

@@ -14,6 +14,7 @@ public:
     static bool isLevelUp;
     static bool justShowMap;
     // Loads a run scene through the menu-to-game loading screen; set by the scene switcher.
+    // Unset, PlayGame loads the scene directly.
     static std::function<void(const std::string& sceneName)> loadRunScene;
 
     // Creates the objects that live for the whole application (progress store, then this),

@@ -97,6 +97,22 @@ void BuildCar(Scene& scene, float x)
     puffs.sortingOrder = 12;
 }
 
+void AddOutlinedLine(Scene& scene, const char* name, std::vector<Vector2> points, float width, Color color, int order)
+{
+    GameObject& object = Place(scene, name, {});
+    auto& outline = object.AddComponent<LineRenderer>();
+    outline.points = points;
+    outline.width = width + 0.06f;
+    outline.color = Color::FromHex(0x2B1D14);
+    outline.sortingOrder = order;
+    auto& line = Place(scene, "Fill", {}, &object).AddComponent<LineRenderer>();
+    line.points = std::move(points);
+    line.width = width;
+    line.color = color;
+    line.sortingOrder = order;
+    line.transform().localPosition.z = -0.01f;
+}
+
 void BuildProps(Scene& scene)
 {
     const float crateX = 11.5f;
@@ -110,20 +126,11 @@ void BuildProps(Scene& scene)
     GameObject& barrel = Place(scene, "Barrel", {14.6f, GroundHeight(14.6f) + 0.5f, 0.0f});
     AddSprite(barrel, "props/barrel", Renderer::Default, 5);
 
-    // A barrel hanging from a post on a rope.
-    GameObject& post = Place(scene, "Post", {});
-    auto& pole = post.AddComponent<LineRenderer>();
-    const float postX = 1.4f;
-    pole.points = {{postX, GroundHeight(postX) - 0.2f}, {postX, GroundHeight(postX) + 3.6f}, {postX + 1.8f, GroundHeight(postX) + 3.6f}};
-    pole.width = 0.18f;
-    pole.color = Color::FromHex(0x6B4423);
-    pole.sortingOrder = 2;
-    GameObject& rope = Place(scene, "Rope", {});
-    auto& line = rope.AddComponent<LineRenderer>();
-    line.points = {{postX + 1.6f, GroundHeight(postX) + 3.6f}, {postX + 1.62f, GroundHeight(postX) + 2.3f}};
-    line.width = 0.05f;
-    line.color = Color::FromHex(0x2B1D14);
-    line.sortingOrder = 3;
+    // A barrel hanging from a post on a rope; each line sits on a darker, wider one.
+    const float postX = 1.4f, top = GroundHeight(postX) + 3.6f;
+    AddOutlinedLine(scene, "Post", {{postX, GroundHeight(postX) - 0.2f}, {postX, top}, {postX + 1.8f, top}}, 0.18f,
+                    Color::FromHex(0x8B5A2B), 2);
+    AddOutlinedLine(scene, "Rope", {{postX + 1.6f, top}, {postX + 1.62f, top - 1.3f}}, 0.05f, Color::FromHex(0xC9A66B), 3);
     GameObject& hanging = Place(scene, "HangingBarrel", {postX + 1.62f, GroundHeight(postX) + 1.78f, 0.0f});
     AddSprite(hanging, "props/barrel", Renderer::Default, 4);
 

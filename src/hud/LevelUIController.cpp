@@ -1,6 +1,9 @@
 #include "hud/LevelUIController.h"
 
 #include "hud/ResultScreenController.h"
+#include "platform/input/Input.h"
+#include "run/LevelController.h"
+#include "vehicle/CarController.h"
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/time/Time.h"
@@ -14,11 +17,29 @@ LevelUIController* LevelUIController::I = nullptr;
 void LevelUIController::Awake()
 {
     if (!I) I = this;
+    buttonListener = Input::AddButtonListener([](std::string_view name, bool pressed) { PressControl(name, pressed); });
 }
 
 void LevelUIController::OnDestroy()
 {
+    Input::RemoveButtonListener(buttonListener);
     if (I == this) I = nullptr;
+}
+
+// The four drive controls, pressed by fingers, the keyboard or a script alike.
+void LevelUIController::PressControl(std::string_view name, bool pressed)
+{
+    CarController* car = LevelController::I ? LevelController::I->carController : nullptr;
+    if (!car) return;
+    if (name == "gas") {
+        pressed ? car->GasDown() : car->GasUp();
+    } else if (name == "turbo") {
+        pressed ? car->TurboDown() : car->TurboUp();
+    } else if (name == "left") {
+        pressed ? car->RotateLeftDown() : car->RotateUp();
+    } else if (name == "right") {
+        pressed ? car->RotateRightDown() : car->RotateUp();
+    }
 }
 
 void LevelUIController::Init() { ResultScreenController::Close(); }

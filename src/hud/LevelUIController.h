@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "hud/ResultScreenData.h"
 #include "platform/scene/Component.h"
 
@@ -40,6 +42,8 @@ public:
 
 private:
     static void Warn(bool& shown, const char* line);
+    static void PressControl(std::string_view name, bool pressed);
+    int buttonListener = 0;
     bool pauseOpen = false;
 };
 

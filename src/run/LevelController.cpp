@@ -1,5 +1,6 @@
 #include "run/LevelController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -11,6 +12,7 @@
 #include "core/Utilities.h"
 #include "hud/LevelUIController.h"
 #include "hud/ResultScreenController.h"
+#include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Scene.h"
@@ -21,6 +23,8 @@
 #include "run/ChestsManager.h"
 #include "run/Parallax.h"
 #include "run/RunReport.h"
+#include "run/SectionSettings.h"
+#include "platform/render/Camera.h"
 #include "vehicle/CarController.h"
 #include "vehicle/CarLoader.h"
 
@@ -84,6 +88,8 @@ void LevelController::OnDestroy()
 void LevelController::Update()
 {
     if (!carController) SetUpRun();
+    if (Input::BackPressed()) OnBackKey();
+    if (carController && !gameLost) RunReport::UpdateDistance(CarDistanceFromStart());
 }
 
 void LevelController::SetUpRun()
@@ -93,6 +99,7 @@ void LevelController::SetUpRun()
         SetEnabled(false);
         return;
     }
+    ApplySectionSettings();
     if (!levelDataPath.empty()) levelData = TableLoader::LoadLevelData(levelDataPath);
     GameObject* car = CarLoader::Instance() ? CarLoader::Instance()->GetCar() : nullptr;
     carController = car ? car->GetComponent<CarController>() : nullptr;
@@ -121,6 +128,31 @@ void LevelController::SetUpRun()
             ChestsManager::GetLevelCollectedChests(level) == ChestsManager::GetLevelTotalChests(level);
     }
     RunReport::BeginRun(gameObject().scene().name);
+}
+
+// The section file carries its own start, finish, seasonal switches and camera values.
+void LevelController::ApplySectionSettings()
+{
+    SectionSettings* settings = nullptr;
+    for (const auto& root : gameObject().scene().Roots()) {
+        if ((settings = root->GetComponentInChildren<SectionSettings>(true))) break;
+    }
+    if (!settings) return;
+    if (!startPosition) startPosition = settings->startPosition;
+    if (!finishPosition) finishPosition = settings->finishPosition;
+    needToAddSantaZombieSkinInList = settings->needToAddSantaZombieSkinInList;
+    needToAddSanta2ZombieSkinInList = settings->needToAddSanta2ZombieSkinInList;
+    if (levelDataPath.empty()) levelDataPath = "levels/level_" + std::to_string(std::max(1, settings->level));
+    if (!camerafollow) return;
+    camerafollow->smoothSpeed = settings->smoothSpeed;
+    camerafollow->cameraOffset = settings->cameraOffset;
+    camerafollow->cameraZoomSpeed = settings->cameraZoomSpeed;
+    camerafollow->leftWallOffset = settings->leftWallOffset;
+    camerafollow->speedToZoom = settings->speedToZoom;
+    if (camerafollow->gameCamera) {
+        camerafollow->gameCamera->orthographicSize = settings->cameraSize;
+        camerafollow->gameCamera->backgroundColor = settings->skyBottom;
+    }
 }
 
 void LevelController::ZombieHit(int type, bool)

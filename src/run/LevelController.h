@@ -88,6 +88,7 @@ public:
 
 private:
     void SetUpRun();
+    void ApplySectionSettings();
     Routine TimerRoutine();
     void WriteResultEvent();
     void WriteSectionFinishedEvents();

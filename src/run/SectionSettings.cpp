@@ -4,6 +4,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"
+#include "platform/scene/Scene.h"
 #include "run/AuthoredValues.h"
 #include "run/LevelLook.h"
 
@@ -28,19 +29,31 @@ void SectionSettings::ReadProperties(PropertyReader& reader)
     reader.Read("skyBottom", skyBottom);
 }
 
-void SectionSettings::Start()
-{
-    if (Camera::main() || !startPosition) return;
-    GameObject& cameraObject = GameObject::Create("Main Camera");
-    cameraObject.transform().localPosition = startPosition->position() + cameraOffset;
-    Camera& camera = cameraObject.AddComponent<Camera>();
-    camera.orthographicSize = cameraSize;
-    camera.backgroundColor = skyBottom;
+namespace {
 
-    // The sky fades from skyTop at the top of the view to skyBottom.
+Camera* FindCamera(const Scene& scene)
+{
+    for (const auto& root : scene.Roots()) {
+        if (Camera* camera = root->GetComponentInChildren<Camera>(true)) return camera;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void SectionSettings::Awake()
+{
+    if (!startPosition) return;
+    Camera* camera = FindCamera(gameObject().scene());
+    if (!camera) camera = &GameObject::Create("Main Camera").AddComponent<Camera>();
+    camera->transform().SetPosition(startPosition->position() + cameraOffset);
+    camera->orthographicSize = cameraSize;
+    camera->backgroundColor = skyBottom;
+
+    // The sky fades from skyTop at the top of the view to skyBottom; it rides with the camera.
     const float viewHeight = 2.0f * cameraSize;
     const LevelLook sky{"levels/sky", {viewHeight * 3.0f, viewHeight}, skyTop};
-    sky.Show(cameraObject, Vector2::Zero(), Renderer::Sky, 0).name = "Sky";
+    sky.Show(camera->gameObject(), Renderer::Sky, 0).name = "Sky";
 }
 
 DH_REGISTER_COMPONENT(SectionSettings);

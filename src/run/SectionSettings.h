@@ -15,9 +15,10 @@ class Transform;
 class SectionSettings : public Component {
 public:
     void ReadProperties(PropertyReader& reader) override;
-    // A section opened on its own (no run camera in the scene) still shows its start: a
-    // camera at the start with the section's offset, size and sky.
-    void Start() override;
+    // Opens the section's camera (made here when the scene has none) on the start with the
+    // section's offset, size and sky, on waking, so even the frame the section loads in
+    // shows its start.
+    void Awake() override;
 
     int level = 1;
     int section = 1;

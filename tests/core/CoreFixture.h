@@ -5,6 +5,7 @@
 #include "core/BalanceManager.h"
 #include "core/GameController.h"
 #include "core/GameDataManager.h"
+#include "core/SoundManager.h"
 #include "core/TableLoader.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
@@ -34,6 +35,8 @@ protected:
         AchievementsManager::totalKilledZombies.assign(AchievementsManager::zombieKinds, 0);
         AchievementsManager::totalDistance = 0.0f;
         AchievementsManager::maxAvgSpeed = 0.0f;
+        SoundManager::musicVolume = 1.0f;
+        SoundManager::soundVolume = 1.0f;
         prefs.DeleteAll();
     }
     void TearDown() override

@@ -1,5 +1,8 @@
 #include "CoreFixture.h"
 
+#include "platform/loop/GameLoop.h"
+#include "platform/scene/SceneCatalog.h"
+
 using namespace dh;
 
 namespace {
@@ -43,12 +46,14 @@ TEST_F(GameControllerTest, StartUpLoadsProgressBalanceAndStatistics)
     prefs.SetInt("gems", 56);
     prefs.SetInt("actualStageId", 3);
     prefs.SetFloat("achievement_totalDistance", 4321.5f);
+    prefs.SetFloat("musicVolume", 0.25f);
     GameController::CreatePersistentObjects();
     EXPECT_FALSE(GameDataManager::ShowTutorial());
     EXPECT_EQ(GameDataManager::I->LevelID(), 3);
     EXPECT_EQ(BalanceManager::coins, 1234);
     EXPECT_EQ(BalanceManager::gems, 56);
     EXPECT_EQ(AchievementsManager::totalDistance, 4321.5f);
+    EXPECT_EQ(SoundManager::MusicVolume(), 0.25f);
 }
 
 TEST_F(GameControllerTest, PlayGameNamesTheSectionSceneOrTheTutorial)
@@ -65,6 +70,18 @@ TEST_F(GameControllerTest, PlayGameNamesTheSectionSceneOrTheTutorial)
     controller.PlayGame(7, 3);
     controller.PlayGame("menu");
     EXPECT_EQ(loaded, (std::vector<std::string>{"lvl_tutorial", "lvl_4_2", "lvl_7_3", "menu"}));
+}
+
+TEST_F(GameControllerTest, WithoutLoadingScreensTheSectionSceneLoadsDirectly)
+{
+    SceneCatalog::Register("lvl_40_2", [](Scene& scene) { scene.CreateRoot("Track"); });
+    GameController::loadRunScene = nullptr;
+    GameController::CreatePersistentObjects();
+    GameController::I->PlayGame(40, 2);
+    GameLoop::RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(SceneManager::ActiveScene().name, "lvl_40_2");
+    EXPECT_NE(SceneManager::ActiveScene().Find("Track"), nullptr);
+    EXPECT_NE(GameController::I, nullptr);
 }
 
 TEST_F(GameControllerTest, PersistentObjectsSurviveASceneChangeAndKeepTheFirstInstance)

@@ -164,7 +164,10 @@ TEST_P(SceneCheck, RoadIsDrivable)
 TEST_P(SceneCheck, EverythingPlacedStandsAboveTheRoad)
 {
     std::vector<GameObject*> placed;
-    for (const auto& root : scene->Roots()) CollectPlaced(*root, placed);
+    for (const auto& root : scene->Roots()) {
+        // The run rig (controller, camera, wall, HUD) places itself when the run starts.
+        if (root->name != "Run") CollectPlaced(*root, placed);
+    }
     for (const GameObject* object : placed) {
         const Vector3 p = object->transform().position();
         ASSERT_TRUE(road.Covers(p.x)) << object->Path() << " at x = " << p.x << " is off the road";

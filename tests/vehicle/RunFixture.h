@@ -6,6 +6,7 @@
 #include "core/GameController.h"
 #include "core/GameDataManager.h"
 #include "core/Layers.h"
+#include "hud/LevelUIController.h"
 #include "platform/loop/HeadlessRunner.h"
 #include "platform/physics/ChainCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -62,10 +63,13 @@ protected:
         GameObject& rig = GameObject::Create("LevelController");
         auto& loader = rig.AddComponent<CarLoader>();
         loader.cars = {"cars/car_0"};
+        loader.tutorialCar = "cars/tutorial_car";
         auto& run = rig.AddComponent<LevelController>();
         run.startPosition = &start.transform();
         run.finishPosition = &finish.transform();
+        run.levelUIController = &rig.AddComponent<LevelUIController>();
         Step(2);
+        EXPECT_NE(run.carController, nullptr) << "the run has no car";
         return run;
     }
 

@@ -164,6 +164,7 @@ bool AppRunner::Prepare()
 bool AppRunner::StartServices()
 {
     const std::filesystem::path dir(dataDir);
+    Application::SetPersistentDataPath(dataDir);
     if (!Log::OpenFile((dir / "deadhills.log").string())) Log::Warning("cannot open the log file in " + dataDir);
     Log::Info(std::string(Application::ProductName()) + " " + std::string(Application::Version()));
 

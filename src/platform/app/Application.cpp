@@ -14,6 +14,7 @@
 namespace dh {
 
 bool Application::focused = true;
+std::string Application::persistentDataPath;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace dh {
 
@@ -18,6 +19,10 @@ public:
     static std::string LanguageNameOfLocale(std::string_view locale);
     static int SystemMemorySize(); // MB
 
+    // The data dir of this run: prefs.sqlite, the log, pending notifications.
+    static const std::string& PersistentDataPath() { return persistentDataPath; }
+    static void SetPersistentDataPath(std::string path) { persistentDataPath = std::move(path); }
+
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
     static bool IsFocused() { return focused; }
@@ -27,6 +32,7 @@ public:
 
 private:
     static bool focused;
+    static std::string persistentDataPath;
 };
 
 } // namespace dh

@@ -1,13 +1,12 @@
 #include "platform/audio/AudioClips.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <map>
-#include <thread>
 
 #include "platform/audio/InterfaceSounds.h"
 #include "platform/audio/LoopSounds.h"
+#include "platform/audio/ParallelJobs.h"
 #include "platform/audio/WorldSounds.h"
 #include "platform/log/Log.h"
 #include "platform/scene/PropertyReader.h"
@@ -58,16 +57,8 @@ std::vector<AudioClipPtr> AudioClips::SynthesiseAll()
 {
     const auto& recipes = Recipes();
     std::vector<AudioClipPtr> made(recipes.size());
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i = next++; i < recipes.size(); i = next++) made[i] = recipes[i].make(recipes[i].name);
-    };
     // The longest recipes (the music) come first, so the other cores take the rest.
-    const unsigned cores = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    std::vector<std::thread> workers;
-    for (unsigned i = 1; i < cores; ++i) workers.emplace_back(work);
-    work();
-    for (auto& worker : workers) worker.join();
+    ParallelJobs::Run(recipes.size(), 8, [&](size_t i) { made[i] = recipes[i].make(recipes[i].name); });
     return made;
 }
 

@@ -4,26 +4,46 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
-#include "platform/app/AppRunner.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/cli/Options.h"
 #include "platform/log/Log.h"
+#include "platform/loop/GameLoop.h"
+#include "platform/time/Time.h"
 
 namespace dh {
 
 namespace {
 
+// A headless run may go a hundred times faster than real time; past this much queued
+// audio the frames are still mixed (voices move on) but no longer queued.
+constexpr double kMaxQueuedSeconds = 5.0;
+
 SDL_AudioDeviceID device = 0;
 bool ownsSubsystem = false;
-
-// The app opens the device once SDL runs; SDL_Quit at exit closes it.
-const bool startsWithTheApp = (AppRunner::AddStartUpStep([] { AudioSystem::Init(); }), true);
+int frameHook = 0;
+double pendingFrames = 0.0;
+std::vector<float> frameBuffer;
 
 void FillFromMixer(void*, Uint8* stream, int bytes)
 {
     const int frames = bytes / static_cast<int>(sizeof(float) * AudioMixer::kChannels);
     AudioMixer::Instance().Mix(reinterpret_cast<float*>(stream), frames);
+}
+
+void QueueThisFrame()
+{
+    pendingFrames += static_cast<double>(Time::unscaledDeltaTime) * AudioClip::kSampleRate;
+    const int frames = static_cast<int>(pendingFrames);
+    if (frames <= 0) return;
+    pendingFrames -= frames;
+    frameBuffer.resize(static_cast<size_t>(frames) * AudioMixer::kChannels);
+    AudioMixer::Instance().Mix(frameBuffer.data(), frames);
+    const Uint32 bytes = static_cast<Uint32>(frameBuffer.size() * sizeof(float));
+    const double queuedSeconds = SDL_GetQueuedAudioSize(device) / (sizeof(float) * AudioMixer::kChannels * double(AudioClip::kSampleRate));
+    if (queuedSeconds < kMaxQueuedSeconds) SDL_QueueAudio(device, frameBuffer.data(), bytes);
 }
 
 void SynthesiseClips()
@@ -39,13 +59,12 @@ void SynthesiseClips()
 bool AudioSystem::Init()
 {
     SynthesiseClips();
-    return OpenDevice();
+    return OpenDevice(Options::Current().headless);
 }
 
-bool AudioSystem::OpenDevice()
+bool AudioSystem::OpenDevice(bool followsVirtualTime)
 {
-    if (device != 0 && SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED) return true;
-    device = 0;
+    if (device != 0) return true;
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             Log::Warning(std::string("Audio: no audio driver (") + SDL_GetError() + "), running silent");
@@ -58,7 +77,7 @@ bool AudioSystem::OpenDevice()
     wanted.format = AUDIO_F32SYS;
     wanted.channels = AudioMixer::kChannels;
     wanted.samples = 1024;
-    wanted.callback = FillFromMixer;
+    wanted.callback = followsVirtualTime ? nullptr : FillFromMixer;
     SDL_AudioSpec obtained{};
     // No allowed changes: SDL converts to whatever the hardware wants.
     device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
@@ -67,6 +86,10 @@ bool AudioSystem::OpenDevice()
         Shutdown();
         return false;
     }
+    if (followsVirtualTime) {
+        pendingFrames = 0.0;
+        frameHook = GameLoop::AddHook(GameLoop::Stage::AfterFrame, QueueThisFrame);
+    }
     SDL_PauseAudioDevice(device, 0);
     Log::Info(std::string("Audio: playing on the ") + SDL_GetCurrentAudioDriver() + " driver");
     return true;
@@ -74,6 +97,10 @@ bool AudioSystem::OpenDevice()
 
 void AudioSystem::Shutdown()
 {
+    if (frameHook != 0) {
+        GameLoop::RemoveHook(frameHook);
+        frameHook = 0;
+    }
     if (device != 0) {
         SDL_CloseAudioDevice(device);
         device = 0;

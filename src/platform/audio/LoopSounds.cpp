@@ -75,8 +75,7 @@ Song RunSong()
                             {.wave = Wave::Square, .freq = 0.5f, .attack = 0.003f, .gain = 0.3f, .filter = Filter::LowPass, .cutoff = 300}},
                  .tail = 0.04f, .gain = 0.5f};
     song.lead = {.layers = {{.wave = Wave::Square, .freq = 1, .attack = 0.005f, .decay = 0.3f, .sustain = 0.6f, .gain = 0.4f, .vibratoHz = 5.5f,
-                             .vibratoCents = 10, .width = 0.3f, .filter = Filter::LowPass, .cutoff = 3500},
-                            {.wave = Wave::Saw, .freq = 2.003f, .attack = 0.005f, .decay = 0.2f, .sustain = 0.3f, .gain = 0.08f}},
+                             .vibratoCents = 10, .width = 0.3f, .filter = Filter::LowPass, .cutoff = 3500}},
                  .tail = 0.08f, .gain = 0.3f, .pan = -0.15f};
     song.stab = {.layers = {{.wave = Wave::Saw, .freq = 1, .attack = 0.003f, .decay = 0.15f, .sustain = 0.4f, .gain = 0.4f, .filter = Filter::LowPass,
                              .cutoff = 2500, .drive = 3.0f}},
@@ -114,13 +113,11 @@ Song MenuSong()
                             {.wave = Wave::Sine, .freq = 1, .attack = 0.003f, .decay = 0.3f, .sustain = 0.3f, .gain = 0.4f}},
                  .tail = 0.05f, .gain = 0.55f};
     song.lead = {.layers = {{.wave = Wave::Saw, .freq = 1, .attack = 0.002f, .decay = 0.25f, .sustain = 0.15f, .gain = 0.3f, .filter = Filter::LowPass,
-                             .cutoff = 5000, .cutoffEnd = 600, .cutoffTau = 0.12f},
-                            {.wave = Wave::Triangle, .freq = 2, .attack = 0.002f, .decay = 0.1f, .gain = 0.1f}},
-                 .tail = 0.25f, .gain = 0.32f, .pan = -0.2f};
+                             .cutoff = 5000, .cutoffEnd = 600, .cutoffTau = 0.12f}},
+                 .tail = 0.2f, .gain = 0.32f, .pan = -0.2f};
     song.pad = {.layers = {{.wave = Wave::Saw, .freq = 1, .attack = 0.4f, .sustain = 1.0f, .gain = 0.25f, .vibratoHz = 0.7f, .vibratoCents = 6,
-                            .filter = Filter::LowPass, .cutoff = 1400},
-                           {.wave = Wave::Triangle, .freq = 0.5f, .attack = 0.4f, .sustain = 1.0f, .gain = 0.1f}},
-                .tail = 0.3f, .gain = 0.18f};
+                            .filter = Filter::LowPass, .cutoff = 1400}},
+                .tail = 0.2f, .gain = 0.18f};
     song.kickPattern = "x.......x.x.....";
     song.snarePattern = "....x.......x...";
     song.fillPattern = "....x.......x.xx";

@@ -1,9 +1,11 @@
 #include "platform/audio/MusicComposer.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <sstream>
 
+#include "platform/audio/ParallelJobs.h"
 #include "platform/log/Log.h"
 
 namespace dh {
@@ -57,8 +59,7 @@ int HeldSteps(const std::string& pattern, size_t index)
 
 MusicComposer::MusicComposer(const Song& songIn)
     : song(songIn), stepFrames(static_cast<int>(std::lround(SoundBuilder::kRate * 60.0f / song.bpm / 4.0f))),
-      totalFrames(stepFrames * kStepsPerBar * song.bars), mix(static_cast<size_t>(totalFrames) * 2, 0.0f),
-      leadBus(mix.size(), 0.0f)
+      totalFrames(stepFrames * kStepsPerBar * song.bars)
 {
 }
 
@@ -67,47 +68,64 @@ float MusicComposer::StepStart(int step) const
     return static_cast<float>(step) + (step % 2 == 1 ? song.swing : 0.0f);
 }
 
-const std::vector<float>& MusicComposer::Render(const SongVoice& voice, int midi, int steps)
+void MusicComposer::Play(const SongVoice& voice, int midi, float step, int steps, float gain, bool lead)
 {
-    const NoteKey key{&voice, voice.pitched ? midi : 0, voice.pitched ? steps : 0};
-    auto found = renderedNotes.find(key);
-    if (found != renderedNotes.end()) return found->second;
+    // Drums sound the same whatever the note and length, so they share one rendering.
+    const NoteKey note{&voice, voice.pitched ? midi : 0, voice.pitched ? steps : 0};
+    placements.push_back({note, step, gain, lead});
+    renderedNotes.try_emplace(note);
+}
+
+std::vector<float> MusicComposer::Render(const NoteKey& note) const
+{
+    const auto& [voice, midi, steps] = note;
     const float noteSeconds = static_cast<float>(steps * stepFrames) / SoundBuilder::kRate;
-    float longest = voice.pitched ? noteSeconds + voice.tail : 0.0f;
-    for (const SynthLayer& layer : voice.layers) longest = std::max(longest, layer.at + (voice.pitched ? 0.0f : layer.length));
-    SoundBuilder builder(longest, voice.seed * 7919u + static_cast<uint32_t>(midi * 131 + steps));
-    for (SynthLayer layer : voice.layers) {
-        if (voice.pitched) {
+    float longest = voice->pitched ? noteSeconds + voice->tail : 0.0f;
+    for (const SynthLayer& layer : voice->layers) longest = std::max(longest, layer.at + (voice->pitched ? 0.0f : layer.length));
+    SoundBuilder builder(longest, voice->seed * 7919u + static_cast<uint32_t>(midi * 131 + steps));
+    for (SynthLayer layer : voice->layers) {
+        if (voice->pitched) {
             const float hz = Hz(midi);
             layer.freq *= hz;
             layer.freqEnd *= hz;
-            layer.length = noteSeconds + voice.tail;
-            layer.release = voice.tail + 0.01f;
+            layer.length = noteSeconds + voice->tail;
+            layer.release = voice->tail + 0.01f;
         }
         builder.Add(layer);
     }
-    return renderedNotes.emplace(key, builder.TakeMono()).first->second;
+    return builder.TakeMono();
 }
 
-void MusicComposer::Place(const SongVoice& voice, int midi, float step, int steps, float gain, std::vector<float>& target)
+void MusicComposer::RenderNotes()
 {
-    const std::vector<float>& note = Render(voice, midi, steps);
-    const int start = static_cast<int>(step * static_cast<float>(stepFrames));
-    const float left = gain * voice.gain * std::min(1.0f, 1.0f - voice.pan);
-    const float right = gain * voice.gain * std::min(1.0f, 1.0f + voice.pan);
-    // Contiguous runs, wrapping round the end of the loop.
-    size_t done = 0;
-    size_t frame = static_cast<size_t>(start % totalFrames);
-    while (done < note.size()) {
-        const size_t run = std::min(note.size() - done, static_cast<size_t>(totalFrames) - frame);
-        float* out = target.data() + frame * 2;
-        const float* in = note.data() + done;
-        for (size_t i = 0; i < run; ++i) {
+    std::vector<std::pair<const NoteKey*, std::vector<float>*>> jobs;
+    for (auto& [note, samples] : renderedNotes) jobs.emplace_back(&note, &samples);
+    ParallelJobs::Run(jobs.size(), 4, [&](size_t i) { *jobs[i].second = Render(*jobs[i].first); });
+}
+
+void MusicComposer::Mix(const Placement& placement, std::vector<float>& target, int sliceBegin, int sliceEnd) const
+{
+    const SongVoice& voice = *std::get<0>(placement.note);
+    const std::vector<float>& note = renderedNotes.at(placement.note);
+    const float gain = placement.gain * voice.gain;
+    const float left = gain * std::min(1.0f, 1.0f - voice.pan);
+    const float right = gain * std::min(1.0f, 1.0f + voice.pan);
+    // The note may wrap round the end of the loop, even more than once; add the parts
+    // that fall into the slice.
+    const int start = static_cast<int>(placement.step * static_cast<float>(stepFrames)) % totalFrames;
+    const int length = static_cast<int>(note.size());
+    for (int offset = 0; offset < length;) {
+        const int frame = (start + offset) % totalFrames;
+        const int run = std::min(length - offset, totalFrames - frame);
+        const int from = std::max(frame, sliceBegin);
+        const int to = std::min(frame + run, sliceEnd);
+        const float* in = note.data() + offset + (from - frame);
+        float* out = target.data() + static_cast<size_t>(from) * 2;
+        for (int i = 0; i < to - from; ++i) {
             out[2 * i] += in[i] * left;
             out[2 * i + 1] += in[i] * right;
         }
-        done += run;
-        frame = 0;
+        offset += run;
     }
 }
 
@@ -120,11 +138,11 @@ void MusicComposer::PlayDrums()
         for (int s = 0; s < kStepsPerBar; ++s) {
             const float at = StepStart(bar * kStepsPerBar + s);
             auto hit = [s](const std::string& pattern) { return s < static_cast<int>(pattern.size()) ? pattern[s] : '.'; };
-            if (hit(song.kickPattern) != '.') Place(song.kick, 0, at, 1, HitGain(hit(song.kickPattern)), mix);
-            if (hit(snares) != '.') Place(song.snare, 0, at, 1, HitGain(hit(snares)), mix);
+            if (hit(song.kickPattern) != '.') Play(song.kick, 0, at, 1, HitGain(hit(song.kickPattern)));
+            if (hit(snares) != '.') Play(song.snare, 0, at, 1, HitGain(hit(snares)));
             const char hat = hit(song.hatPattern);
-            if (hat == 'o') Place(song.openHat, 0, at, 1, 1.0f, mix);
-            else if (hat != '.') Place(song.hat, 0, at, 1, HitGain(hat), mix);
+            if (hat == 'o') Play(song.openHat, 0, at, 1, 1.0f);
+            else if (hat != '.') Play(song.hat, 0, at, 1, HitGain(hat));
         }
     }
 }
@@ -132,13 +150,13 @@ void MusicComposer::PlayDrums()
 void MusicComposer::PlayBass()
 {
     for (int bar = 0; bar < song.bars; ++bar) {
-        const auto [root, minor] = ParseChord(song.chords[static_cast<size_t>(bar) % song.chords.size()]);
+        const int root = ParseChord(song.chords[static_cast<size_t>(bar) % song.chords.size()]).first;
         const int base = 12 * (song.bassOctave + 1) + root;
         for (size_t s = 0; s < song.bassPattern.size() && s < kStepsPerBar; ++s) {
             const char degree = song.bassPattern[s];
             const int offset = degree == 'r' ? 0 : degree == 'f' ? 7 : degree == 'o' ? 12 : -1;
             if (offset < 0) continue;
-            Place(song.bass, base + offset, StepStart(bar * kStepsPerBar + static_cast<int>(s)), HeldSteps(song.bassPattern, s), 1.0f, mix);
+            Play(song.bass, base + offset, StepStart(bar * kStepsPerBar + static_cast<int>(s)), HeldSteps(song.bassPattern, s), 1.0f);
         }
     }
 }
@@ -152,7 +170,7 @@ void MusicComposer::PlayStabs()
         for (size_t s = 0; s < song.stabPattern.size() && s < kStepsPerBar; ++s) {
             if (song.stabPattern[s] != 'x') continue;
             for (int interval : {0, 7, 12}) {
-                Place(song.stab, base + interval, StepStart(bar * kStepsPerBar + static_cast<int>(s)), HeldSteps(song.stabPattern, s), 0.6f, mix);
+                Play(song.stab, base + interval, StepStart(bar * kStepsPerBar + static_cast<int>(s)), HeldSteps(song.stabPattern, s), 0.6f);
             }
         }
     }
@@ -164,7 +182,7 @@ void MusicComposer::PlayPads()
     for (int bar = 0; bar < song.bars; ++bar) {
         const auto [root, minor] = ParseChord(song.chords[static_cast<size_t>(bar) % song.chords.size()]);
         const int base = 12 * (song.chordOctave + 2) + root;
-        for (int interval : {0, minor ? 3 : 4, 7}) Place(song.pad, base + interval, static_cast<float>(bar * kStepsPerBar), kStepsPerBar, 0.5f, mix);
+        for (int interval : {0, minor ? 3 : 4, 7}) Play(song.pad, base + interval, static_cast<float>(bar * kStepsPerBar), kStepsPerBar, 0.5f);
     }
 }
 
@@ -178,14 +196,12 @@ void MusicComposer::PlayMelody()
         const size_t slash = token.find('/');
         const int steps = slash == std::string::npos ? 1 : std::max(1, std::atoi(token.c_str() + slash + 1));
         const int midi = ParseNote(token.substr(0, slash));
-        if (midi >= 0) Place(song.lead, midi, StepStart(step), steps, 1.0f, leadBus);
+        if (midi >= 0) Play(song.lead, midi, StepStart(step), steps, 1.0f, true);
         step += steps;
     }
     if (step != song.bars * kStepsPerBar) {
         Log::Warning("Music: melody covers " + std::to_string(step) + " steps of " + std::to_string(song.bars * kStepsPerBar));
     }
-    SoundBuilder::EchoStereo(leadBus, static_cast<int>(song.leadEchoSteps * stepFrames), song.leadEchoFeedback, song.leadEchoWet, true);
-    for (size_t i = 0; i < mix.size(); ++i) mix[i] += leadBus[i];
 }
 
 AudioClipPtr MusicComposer::Compose(const char* name, float peak)
@@ -195,8 +211,23 @@ AudioClipPtr MusicComposer::Compose(const char* name, float peak)
     PlayStabs();
     PlayPads();
     PlayMelody();
+    RenderNotes();
+    std::vector<float> mix(static_cast<size_t>(totalFrames) * 2, 0.0f);
+    std::vector<float> lead(mix.size(), 0.0f);
+    // Time slices of the loop mix on separate cores; each adds its notes in the same order.
+    constexpr int kSlices = 8;
+    ParallelJobs::Run(kSlices, 4, [&](size_t slice) {
+        const int begin = static_cast<int>(static_cast<int64_t>(totalFrames) * static_cast<int64_t>(slice) / kSlices);
+        const int end = static_cast<int>(static_cast<int64_t>(totalFrames) * static_cast<int64_t>(slice + 1) / kSlices);
+        for (const Placement& placement : placements) Mix(placement, placement.lead ? lead : mix, begin, end);
+    });
+    SoundBuilder::EchoStereo(lead, static_cast<int>(song.leadEchoSteps * static_cast<float>(stepFrames)), song.leadEchoFeedback,
+                             song.leadEchoWet, true);
     float loudest = 0.0f;
-    for (float value : mix) loudest = std::max(loudest, std::fabs(value));
+    for (size_t i = 0; i < mix.size(); ++i) {
+        mix[i] += lead[i];
+        loudest = std::max(loudest, std::fabs(mix[i]));
+    }
     const float scale = loudest > 0.0f ? peak / loudest : 0.0f;
     for (float& value : mix) value *= scale;
     return std::make_shared<AudioClip>(name, 2, std::move(mix));

@@ -48,21 +48,30 @@ public:
 
 private:
     using NoteKey = std::tuple<const SongVoice*, int, int>;
+    struct Placement {
+        NoteKey note;
+        float step;
+        float gain;
+        bool lead;  // goes through the lead's echo
+    };
 
     void PlayDrums();
     void PlayBass();
     void PlayStabs();
     void PlayPads();
     void PlayMelody();
-    void Place(const SongVoice& voice, int midi, float step, int steps, float gain, std::vector<float>& target);
-    const std::vector<float>& Render(const SongVoice& voice, int midi, int steps);
+    void Play(const SongVoice& voice, int midi, float step, int steps, float gain, bool lead = false);
+    // Renders every distinct note once, spread over the machine's cores.
+    void RenderNotes();
+    std::vector<float> Render(const NoteKey& note) const;
+    // Adds the part of a placed note that falls into frames [sliceBegin, sliceEnd).
+    void Mix(const Placement& placement, std::vector<float>& target, int sliceBegin, int sliceEnd) const;
     float StepStart(int step) const;
 
     const Song& song;
     int stepFrames;
     int totalFrames;
-    std::vector<float> mix;
-    std::vector<float> leadBus;
+    std::vector<Placement> placements;
     std::map<NoteKey, std::vector<float>> renderedNotes;
 };
 

@@ -12,7 +12,8 @@ namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
 constexpr int kSineTableSize = 4096;
-constexpr int kFilterUpdateFrames = 16;
+constexpr int kBlock = 32;  // frames rendered per stage; the filter cutoff moves once a block
+constexpr float kInverseRate = 1.0f / SoundBuilder::kRate;
 
 const std::array<float, kSineTableSize + 1>& SineTable()
 {
@@ -31,15 +32,18 @@ inline double Wrap(double phase)
     return wrapped < 0.0 ? wrapped + 1.0 : wrapped;
 }
 
-// phase in cycles, any sign
-inline float FastSine(double phase)
+// phase in cycles, already in [0, 1)
+inline float SineOfWrapped(double phase)
 {
-    const double scaled = Wrap(phase) * kSineTableSize;
+    const double scaled = phase * kSineTableSize;
     const int index = static_cast<int>(scaled);
     const float fraction = static_cast<float>(scaled - index);
     const auto& table = SineTable();
     return table[index] + (table[index + 1] - table[index]) * fraction;
 }
+
+// phase in cycles, any sign
+inline float FastSine(double phase) { return SineOfWrapped(Wrap(phase)); }
 
 // Band-limited step correction for saw and square edges.
 inline float PolyBlep(double t, double dt)
@@ -69,6 +73,13 @@ public:
         offset *= factor;
         return value;
     }
+    // The value now, then moves on by frames.
+    float Skip(int frames)
+    {
+        const float value = target + offset;
+        if (offset != 0.0f) offset *= std::pow(factor, static_cast<float>(frames));
+        return value;
+    }
 
 private:
     float target;
@@ -76,13 +87,45 @@ private:
     float factor;
 };
 
-float Envelope(const SynthLayer& layer, float t, float decayFactor)
-{
-    float level = t < layer.attack ? t / layer.attack : layer.sustain + (1.0f - layer.sustain) * decayFactor;
-    const float untilEnd = layer.length - t;
-    if (untilEnd < layer.release) level *= std::max(untilEnd, 0.0f) / layer.release;
-    return level;
-}
+// Attack ramp, exponential fall towards the sustain level, and a fade over the release
+// at the end of the layer, stepped a frame at a time without divisions.
+class Envelope {
+public:
+    Envelope(const SynthLayer& layer, bool steady)
+        : attackFrames(steady ? 0 : static_cast<int>(layer.attack * SoundBuilder::kRate)),
+          attackStep(attackFrames > 0 ? 1.0f / static_cast<float>(attackFrames) : 0.0f),
+          decayStep(!steady && layer.decay > 0.0f ? std::exp(-1.0f / (layer.decay * SoundBuilder::kRate)) : 1.0f),
+          sustain(steady ? 1.0f : layer.sustain),
+          endFrame(static_cast<int>(layer.length * SoundBuilder::kRate)),
+          releaseFrames(steady ? 0 : std::max(1, static_cast<int>(layer.release * SoundBuilder::kRate))),
+          releaseStep(releaseFrames > 0 ? 1.0f / static_cast<float>(releaseFrames) : 0.0f)
+    {
+    }
+
+    float Level(int frame)
+    {
+        float level;
+        if (frame < attackFrames) {
+            level = static_cast<float>(frame) * attackStep;
+        } else {
+            level = sustain + (1.0f - sustain) * fall;
+            fall *= decayStep;
+        }
+        const int untilEnd = endFrame - frame;
+        if (untilEnd < releaseFrames) level *= static_cast<float>(std::max(untilEnd, 0)) * releaseStep;
+        return level;
+    }
+
+private:
+    int attackFrames;
+    float attackStep;
+    float decayStep;
+    float sustain;
+    float fall = 1.0f;
+    int endFrame;
+    int releaseFrames;
+    float releaseStep;
+};
 
 // A rational tanh: close enough for saturation and many times cheaper.
 float SoftClip(float x)
@@ -131,23 +174,44 @@ float SoundBuilder::QuantisedToPeriod(float hz) const
     return std::max(1.0f, std::round(hz * period)) / period;
 }
 
-inline float SoundBuilder::Oscillate(const SynthLayer& layer, double phase, double increment, SynthNoise& noise, int frame) const
+double SoundBuilder::Oscillate(const SynthLayer& layer, const float* hz, const float* wobble, float* out, int count,
+                               double phase, int frame, SynthNoise& noise) const
 {
     using Wave = SynthLayer::Wave;
-    const double t = Wrap(phase);
+    if (layer.wave == Wave::Noise) {
+        if (periodFrames == 0) {
+            for (int i = 0; i < count; ++i) out[i] = noise.Next();
+            return phase;
+        }
+        int index = (frame + layerCount * 7919) % periodFrames;
+        for (int i = 0; i < count; ++i) {
+            out[i] = periodicNoise[static_cast<size_t>(index)];
+            if (++index == periodFrames) index = 0;
+        }
+        return phase;
+    }
+    // One tight loop per wave shape.
+    auto run = [&](auto wave) {
+        for (int i = 0; i < count; ++i) {
+            const double increment = static_cast<double>(hz[i]) * kInverseRate;
+            out[i] = wave(wobble ? Wrap(phase + wobble[i]) : phase, increment);
+            phase += increment;
+            if (phase >= 1.0) phase -= 1.0;
+        }
+    };
+    const double width = layer.width;
     switch (layer.wave) {
-    case Wave::Sine: return FastSine(t);
-    case Wave::Triangle: return static_cast<float>(4.0 * std::fabs(t - 0.5) - 1.0);
-    case Wave::Saw: return static_cast<float>(2.0 * t - 1.0) - PolyBlep(t, increment);
-    case Wave::Square: {
-        const double shifted = Wrap(t + 1.0 - layer.width);
-        return (t < layer.width ? 1.0f : -1.0f) + PolyBlep(t, increment) - PolyBlep(shifted, increment);
+    case Wave::Sine: run([](double t, double) { return SineOfWrapped(t); }); break;
+    case Wave::Triangle: run([](double t, double) { return static_cast<float>(4.0 * std::fabs(t - 0.5) - 1.0); }); break;
+    case Wave::Saw: run([](double t, double dt) { return static_cast<float>(2.0 * t - 1.0) - PolyBlep(t, dt); }); break;
+    case Wave::Square:
+        run([width](double t, double dt) {
+            return (t < width ? 1.0f : -1.0f) + PolyBlep(t, dt) - PolyBlep(Wrap(t + 1.0 - width), dt);
+        });
+        break;
+    case Wave::Noise: break;
     }
-    case Wave::Noise:
-        if (periodFrames > 0) return periodicNoise[static_cast<size_t>((frame + layerCount * 7919) % periodFrames)];
-        return noise.Next();
-    }
-    return 0.0f;
+    return phase;
 }
 
 void SoundBuilder::Add(const SynthLayer& source)
@@ -177,38 +241,45 @@ void SoundBuilder::Add(const SynthLayer& source)
     SynthFilter filter(layer.filter, layer.resonance);
     Glide pitch(layer.freq, layer.freqEnd, layer.freqTau);
     Glide cutoff(layer.cutoff, layer.cutoffEnd, layer.cutoffTau);
-    const float decayStep = layer.decay > 0.0f ? std::exp(-1.0f / (layer.decay * kRate)) : 1.0f;
-    float decayFactor = 1.0f;
+    Envelope envelope(layer, periodic);
     const float left = layer.gain * std::min(1.0f, 1.0f - layer.pan);
     const float right = layer.gain * std::min(1.0f, 1.0f + layer.pan);
     stereo = stereo || layer.pan != 0.0f;
     const float vibratoDepth = layer.vibratoCents / 1200.0f;
+    // Loops wobble the phase instead of the frequency, which keeps whole cycles per period.
+    const bool wobbles = periodic && vibratoDepth != 0.0f;
+    const float wobbleScale = wobbles ? vibratoDepth * 0.6931f / (6.2831853f * layer.vibratoHz) : 0.0f;
     const Saturation saturate(layer.drive);
     double phase = 0.0;
+    std::array<float, kBlock> hz{}, wobble{}, value{};
 
-    for (int n = 0; n < count; ++n) {
-        const float t = static_cast<float>(n) / kRate;
-        float hz = pitch.Next();
-        double wobble = 0.0;
-        if (vibratoDepth != 0.0f && periodic) {
-            // Phase wobble instead of a frequency wobble keeps whole cycles per period.
-            wobble = hz * vibratoDepth * 0.6931 / (kTwoPi * layer.vibratoHz) * FastSine(layer.vibratoHz * t);
-        } else if (vibratoDepth != 0.0f) {
-            hz *= 1.0f + 0.6931f * vibratoDepth * FastSine(layer.vibratoHz * t);  // 2^x for small x
+    for (int blockStart = 0; blockStart < count; blockStart += kBlock) {
+        const int size = std::min(kBlock, count - blockStart);
+        for (int i = 0; i < size; ++i) {
+            const float t = static_cast<float>(blockStart + i) * kInverseRate;
+            float frequency = pitch.Next();
+            if (vibratoDepth != 0.0f) {
+                const float swing = FastSine(layer.vibratoHz * t);
+                if (wobbles) {
+                    wobble[i] = frequency * wobbleScale * swing;
+                } else {
+                    frequency *= 1.0f + 0.6931f * vibratoDepth * swing;  // 2^x for small x
+                }
+            }
+            hz[i] = frequency;
         }
-        const double increment = static_cast<double>(hz) / kRate;
-        float value = Oscillate(layer, phase + wobble, increment, noise, n);
-        phase += increment;
-        if (phase >= 1.0) phase -= 1.0;
-        const float cutoffHz = cutoff.Next();
-        if (n % kFilterUpdateFrames == 0) filter.SetCutoff(cutoffHz, kRate);
-        value = saturate(filter.Process(value));
-        if (layer.attack <= 0.0f || t >= layer.attack) decayFactor *= decayStep;
-        float level = periodic ? 1.0f : Envelope(layer, t, decayFactor);
-        if (layer.tremoloDepth > 0.0f) level *= 1.0f - layer.tremoloDepth * 0.5f * (1.0f + FastSine(layer.tremoloHz * t));
-        const size_t at = static_cast<size_t>(start + n) * 2;
-        buffer[at] += value * level * left;
-        buffer[at + 1] += value * level * right;
+        phase = Oscillate(layer, hz.data(), wobbles ? wobble.data() : nullptr, value.data(), size, phase, blockStart, noise);
+        filter.SetCutoff(cutoff.Skip(size), kRate);
+        filter.Process(value.data(), size);
+        for (int i = 0; i < size; ++i) {
+            const float t = static_cast<float>(blockStart + i) * kInverseRate;
+            float level = envelope.Level(blockStart + i);
+            if (layer.tremoloDepth > 0.0f) level *= 1.0f - layer.tremoloDepth * 0.5f * (1.0f + FastSine(layer.tremoloHz * t));
+            const float sample = saturate(value[i]) * level;
+            const size_t at = static_cast<size_t>(start + blockStart + i) * 2;
+            buffer[at] += sample * left;
+            buffer[at + 1] += sample * right;
+        }
     }
     ++layerCount;
 }
@@ -230,20 +301,42 @@ void SoundBuilder::Echo(float delaySeconds, float feedback, float wet)
 void SoundBuilder::EchoStereo(std::vector<float>& samples, int delayFrames, float feedback, float wet, bool circular)
 {
     const int total = static_cast<int>(samples.size() / 2);
-    const int delay = std::clamp(delayFrames, 1, std::max(1, total));
-    std::vector<float> echo(samples.size(), 0.0f);
-    const int passes = circular ? 2 : 1;
-    for (int i = 0; i < passes * total; ++i) {
-        const int n = i < total ? i : i - total;
-        int source = n - delay;
-        if (source < 0 && !circular) continue;
-        if (source < 0) source += total;
-        for (int c = 0; c < 2; ++c) {
-            const size_t other = static_cast<size_t>(source) * 2 + (1 - c);
-            echo[static_cast<size_t>(n) * 2 + c] = samples[other] + feedback * echo[other];
+    if (total == 0) return;
+    const int delay = std::clamp(delayFrames, 1, total);
+    // The echo of the last delay frames, and the dry input of the last delay frames
+    // (the buffer itself already holds the wet sum there).
+    std::vector<float> echoes(static_cast<size_t>(delay) * 2, 0.0f);
+    std::vector<float> dry(static_cast<size_t>(delay) * 2, 0.0f);
+    // A loop runs round once first without writing, so the echo of its end sounds over its start.
+    // The ring position runs on across laps, so a slot always holds the frame a delay ago.
+    int slot = 0;
+    for (int lap = circular ? 0 : 1; lap < 2; ++lap) {
+        for (int n = 0; n < total; ++n) {
+            const size_t here = static_cast<size_t>(n) * 2;
+            const size_t ring = static_cast<size_t>(slot) * 2;
+            float inLeft = 0.0f, inRight = 0.0f;
+            if (n >= delay && lap == 1) {
+                inLeft = dry[ring];
+                inRight = dry[ring + 1];
+            } else if (n >= delay || circular) {
+                const size_t from = static_cast<size_t>(n >= delay ? n - delay : n - delay + total) * 2;
+                inLeft = samples[from];
+                inRight = samples[from + 1];
+            }
+            // Ping-pong: each repeat crosses to the other side.
+            const float echoLeft = inRight + feedback * echoes[ring + 1];
+            const float echoRight = inLeft + feedback * echoes[ring];
+            echoes[ring] = echoLeft;
+            echoes[ring + 1] = echoRight;
+            if (lap == 1) {
+                dry[ring] = samples[here];
+                dry[ring + 1] = samples[here + 1];
+                samples[here] += wet * echoLeft;
+                samples[here + 1] += wet * echoRight;
+            }
+            if (++slot == delay) slot = 0;
         }
     }
-    for (size_t i = 0; i < samples.size(); ++i) samples[i] += wet * echo[i];
 }
 
 void SoundBuilder::Saturate(float drive)

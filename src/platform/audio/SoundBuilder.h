@@ -58,14 +58,16 @@ public:
     std::vector<float> TakeMono();
 
     int Frames() const { return frames; }
-    // Ping-pong feedback echo on an interleaved stereo buffer; circular runs round twice
-    // so the echo of the end lands on the start.
+    // Ping-pong feedback echo, in place, on an interleaved stereo buffer; a circular one
+    // lets the echo of the end sound over the start.
     static void EchoStereo(std::vector<float>& stereo, int delayFrames, float feedback, float wet, bool circular);
     static constexpr float kRate = static_cast<float>(AudioClip::kSampleRate);
 
 private:
     SoundBuilder(float seconds, uint32_t seed, bool periodic);
-    float Oscillate(const SynthLayer& layer, double phase, double increment, class SynthNoise& noise, int frame) const;
+    // Fills out with count frames of the layer's wave at the given pitches; returns the phase.
+    double Oscillate(const SynthLayer& layer, const float* hz, const float* wobble, float* out, int count, double phase,
+                     int frame, class SynthNoise& noise) const;
     float QuantisedToPeriod(float hz) const;
 
     int frames;

@@ -20,24 +20,30 @@ public:
         a3 = g * a2;
     }
 
-    float Process(float input)
+    void Process(float* samples, int count)
     {
-        if (mode == Mode::None) return input;
-        const float v3 = input - ic2;
-        const float v1 = a1 * ic1 + a2 * v3;
-        const float v2 = ic2 + a2 * ic1 + a3 * v3;
-        ic1 = 2.0f * v1 - ic1;
-        ic2 = 2.0f * v2 - ic2;
         switch (mode) {
-        case Mode::LowPass: return v2;
-        case Mode::BandPass: return v1 * k;  // unity gain at the centre
-        case Mode::HighPass: return input - k * v1 - v2;
-        case Mode::None: break;
+        case Mode::None: return;
+        case Mode::LowPass: Run(samples, count, [](float, float, float low) { return low; }); return;
+        case Mode::BandPass: Run(samples, count, [this](float, float band, float) { return band * k; }); return;  // unity at the centre
+        case Mode::HighPass: Run(samples, count, [this](float in, float band, float low) { return in - k * band - low; }); return;
         }
-        return input;
     }
 
 private:
+    template <class Output> void Run(float* samples, int count, Output output)
+    {
+        for (int i = 0; i < count; ++i) {
+            const float input = samples[i];
+            const float v3 = input - ic2;
+            const float v1 = a1 * ic1 + a2 * v3;
+            const float v2 = ic2 + a2 * ic1 + a3 * v3;
+            ic1 = 2.0f * v1 - ic1;
+            ic2 = 2.0f * v2 - ic2;
+            samples[i] = output(input, v1, v2);
+        }
+    }
+
     Mode mode;
     float k;
     float a1 = 0.0f, a2 = 0.0f, a3 = 0.0f;

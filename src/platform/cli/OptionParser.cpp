@@ -19,7 +19,7 @@ struct Flag {
     Apply apply;
 };
 
-// Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "'" + std::string(...).
+// The value as error messages quote it.
 std::string Quoted(std::string_view text)
 {
     std::string quoted;

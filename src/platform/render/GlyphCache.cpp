@@ -99,7 +99,7 @@ GlyphCache::Entry GlyphCache::Get(Font& font, std::string_view utf8)
     SDL_SetSurfaceBlendMode(rendered, SDL_BLENDMODE_NONE);
     SDL_Rect target{x, y, rendered->w, rendered->h};
     SDL_BlitSurface(rendered, nullptr, page->image->surface(), &target);
-    page->image->Touch();
+    page->image->Touch({float(x), float(y), float(rendered->w), float(rendered->h)});
     const Entry entry{page->image.get(), {float(x), float(y), float(rendered->w), float(rendered->h)}};
     SDL_FreeSurface(rendered);
     cache.entries.emplace(key, entry);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <atomic>
 
 #include "platform/log/Log.h"
@@ -71,6 +72,29 @@ std::unique_ptr<Image> Image::Placeholder(int size)
         }
     }
     return image;
+}
+
+void Image::Touch() { Touch({0.0f, 0.0f, 0.0f, 0.0f}); }
+
+void Image::Touch(Rect region)
+{
+    ++imageVersion;
+    recent[imageVersion % RecentCount] = {imageVersion, region};
+}
+
+bool Image::ChangedSince(uint32_t version, Rect& region) const
+{
+    if (version >= imageVersion || imageVersion - version > RecentCount) return false;
+    bool any = false;
+    for (uint32_t v = version + 1; v <= imageVersion; ++v) {
+        const auto& [made, rect] = recent[v % RecentCount];
+        if (made != v || rect.width <= 0.0f) return false;
+        region = any ? Rect::FromMinMax({std::min(region.x, rect.x), std::min(region.y, rect.y)},
+                                        {std::max(region.xMax(), rect.xMax()), std::max(region.yMax(), rect.yMax())})
+                     : rect;
+        any = true;
+    }
+    return any;
 }
 
 int Image::width() const { return pixels->w; }

@@ -1,7 +1,10 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+
+#include "platform/math/Rect.h"
 
 struct SDL_Surface;
 
@@ -27,7 +30,12 @@ public:
     int height() const;
     uint32_t id() const { return imageId; }
     uint32_t version() const { return imageVersion; }
-    void Touch() { ++imageVersion; }
+    // After the pixels changed: all of them, or one region (pixels, top-left origin).
+    void Touch();
+    void Touch(Rect region);
+    // The box around every region touched since that version; false when unknown (the
+    // whole image changed or too long ago), so a texture must be made anew.
+    bool ChangedSince(uint32_t version, Rect& region) const;
     // RGBA at (x, y), top-left origin.
     uint32_t PixelAt(int x, int y) const;
 
@@ -39,6 +47,9 @@ private:
     SDL_Surface* pixels;
     uint32_t imageId;
     uint32_t imageVersion = 0;
+    // The last few touched regions by the version they made; width 0 marks a whole change.
+    static constexpr size_t RecentCount = 16;
+    std::array<std::pair<uint32_t, Rect>, RecentCount> recent{};
 };
 
 } // namespace dh

@@ -27,10 +27,17 @@ uint32_t NextDefaultSeed()
 
 } // namespace
 
-void ParticleSystem::Awake()
+// At Start rather than Awake, so fields set right after AddComponent still count.
+void ParticleSystem::Start()
 {
+    if (playOnAwake && !playing) Play();
+}
+
+void ParticleSystem::EnsureSeeded()
+{
+    if (seeded) return;
+    seeded = true;
     random.seed(randomSeed != 0 ? randomSeed : NextDefaultSeed());
-    if (playOnAwake) Play();
 }
 
 void ParticleSystem::Play()
@@ -65,6 +72,7 @@ float ParticleSystem::Random(Vector2 range)
 void ParticleSystem::Spawn()
 {
     if (static_cast<int>(particles.size()) >= maxParticles) return;
+    EnsureSeeded();
     const Transform& t = transform();
     const float angle = (t.rotation() + direction + Random({-spread * 0.5f, spread * 0.5f})) * Mathf::Deg2Rad;
     const float radius = shapeRadius * std::sqrt(Random({0.0f, 1.0f}));

@@ -49,7 +49,7 @@ public:
     float spread = 30.0f;
 
     std::string spriteName = "fx/soft_dot";
-    uint32_t randomSeed = 0;  // 0: a fixed seed per emitter, by creation order
+    uint32_t randomSeed = 0;  // 0: a fixed seed per emitter, by order of first emission
 
     void Play();
     // Stops emitting; live particles finish unless clear is set.
@@ -64,7 +64,7 @@ public:
     // Advances the simulation (LateUpdate calls it with the frame's time).
     void Simulate(float deltaTime);
 
-    void Awake() override;
+    void Start() override;
     void LateUpdate() override;
     Rect bounds() const override;
     void Draw(DrawList& list) const override;
@@ -82,6 +82,7 @@ private:
         float spin;
         Color color;
     };
+    void EnsureSeeded();
     float Random(Vector2 range);
     void Spawn();
     void EmitOverTime(float from, float to);
@@ -93,6 +94,7 @@ private:
     float emissionDebt = 0.0f;
     bool playing = false;
     bool stopping = false;
+    bool seeded = false;
     mutable const Sprite* cachedSprite = nullptr;
     mutable uint32_t cachedGeneration = 0;
 };

@@ -7,13 +7,14 @@
 #include <sstream>
 
 #include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
 
 namespace dh {
 
 namespace {
 
 struct Library {
-    std::string directory = std::string(DEADHILLS_BUILD_ASSETS) + "/art";
+    std::string directory;  // empty: found through the resource folders
     std::map<std::string, std::unique_ptr<SpriteAtlas::Atlas>, std::less<>> atlases;  // null: failed to load
     std::set<std::string, std::less<>> reported;
     std::unique_ptr<Image> placeholderImage;
@@ -76,12 +77,26 @@ bool ParseLine(const std::string& line, SpriteAtlas::Atlas& atlas, const std::st
     return line.empty() || line[0] == '#';
 }
 
+// The folder holding <atlas>.atlas: the one set, else the first resource folder that has
+// it, else the build's own output.
+std::string FolderOf(const std::string& atlasName)
+{
+    const std::string& set = Lib().directory;
+    if (!set.empty()) return set;
+    if (auto found = Resources::Locate("art/" + atlasName + ".atlas")) {
+        const size_t slash = found->find_last_of('/');
+        return slash == std::string::npos ? "." : found->substr(0, slash);
+    }
+    return std::string(DEADHILLS_BUILD_ASSETS) + "/art";
+}
+
 SpriteAtlas::Atlas* FindAtlas(std::string_view atlasName)
 {
     Library& lib = Lib();
     auto it = lib.atlases.find(atlasName);
     if (it == lib.atlases.end()) {
-        it = lib.atlases.emplace(std::string(atlasName), SpriteAtlas::LoadAtlas(lib.directory, std::string(atlasName))).first;
+        const std::string name(atlasName);
+        it = lib.atlases.emplace(name, SpriteAtlas::LoadAtlas(FolderOf(name), name)).first;
     }
     return it->second.get();
 }
@@ -138,7 +153,6 @@ void SpriteAtlas::SetDirectory(std::string directory)
     Lib().directory = std::move(directory);
 }
 
-const std::string& SpriteAtlas::Directory() { return Lib().directory; }
 
 uint32_t SpriteAtlas::Generation() { return Lib().generation; }
 

@@ -18,9 +18,9 @@ public:
     static const Sprite& Get(std::string_view name);
     // True when the name resolves to real art (loads its atlas if needed).
     static bool Has(std::string_view name);
-    // Where the built atlases are; by default the build's assets folder.
+    // Where the built atlases are. Empty (the default): art/ in the resource folders, else
+    // the build's own output.
     static void SetDirectory(std::string directory);
-    static const std::string& Directory();
     // Drops every loaded atlas (tests, a changed directory); sprites got earlier become
     // invalid, which a changed Generation() tells holders of cached pointers.
     static void Clear();

@@ -79,7 +79,7 @@ public:
                              const Animation& over, float alpha) const;
     // Channels (bit set of Channel) this animation keys on a bone.
     int KeyedChannels(int bone) const;
-    // Indices into `events` with time in (from, to]; `from` < 0 includes time 0.
+    // Keys with time in (from, to]; a `from` below 0 includes time 0.
     void EventsBetween(float from, float to, std::vector<const EventKey*>& out) const;
 
     // Rebuilds the per-bone channel lookup; the loader calls it once the timelines are set.

@@ -5,7 +5,9 @@
 
 #include "platform/math/Mathf.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/render/Affine2.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"
 #include "platform/time/Time.h"
@@ -61,8 +63,18 @@ void Water2D::Ripple(Vector2 position, float disturbanceFactor, bool pullDown, b
         water.Push(centre + step, push * share);
         share *= falloff;
     }
-    if (playSound && onSplashSound) onSplashSound(position, disturbanceFactor);
-    if (playParticles && onSplashParticles) onSplashParticles(position, disturbanceFactor);
+    Splash(position, disturbanceFactor, playSound, playParticles);
+}
+
+void Water2D::Splash(Vector2 position, float disturbanceFactor, bool playSound, bool playParticles) const
+{
+    if (playParticles && splashParticles) {
+        splashParticles->transform().SetPosition(position);
+        splashParticles->Emit(std::max(1, static_cast<int>(std::lround(splashParticleCount * std::fabs(disturbanceFactor)))));
+    }
+    if (playSound && splashSound && splashSound->clip()) {
+        splashSound->PlayOneShot(splashSound->clip(), Mathf::Clamp01(std::fabs(disturbanceFactor)));
+    }
 }
 
 Vector2 Water2D::LocalPoint(int column, float y) const
@@ -125,6 +137,9 @@ void Water2D::ReadProperties(PropertyReader& reader)
     reader.Read("fillColor", fillColor);
     reader.Read("edgeColor", edgeColor);
     reader.Read("edgeThickness", edgeThickness);
+    reader.Ref("splashParticles", splashParticles);
+    reader.Ref("splashSound", splashSound);
+    reader.Read("splashParticleCount", splashParticleCount);
 }
 
 } // namespace dh

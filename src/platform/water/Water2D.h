@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -9,6 +8,9 @@
 #include "platform/water/WaterColumns.h"
 
 namespace dh {
+
+class AudioSource;
+class ParticleSystem;
 
 // A pool's moving surface: spring columns across its width, drawn as a translucent body
 // under a lighter edge. The surface runs at y = 0 of the object from x = -width/2 to
@@ -26,10 +28,11 @@ public:
     Color edgeColor = Color::FromHex(0xBFEAFF, 0.9f);
     float edgeThickness = 0.08f;
 
-    // Asked for when a ripple wants a splash sound or splash particles; the pool wires them
-    // to its audio source and particle emitter. Arguments: world point and disturbance.
-    std::function<void(Vector2, float)> onSplashSound;
-    std::function<void(Vector2, float)> onSplashParticles;
+    // What a ripple uses when it asks for a splash: the emitter moves to the ripple and bursts
+    // splashParticleCount particles per unit of disturbance; the source plays its clip once.
+    ParticleSystem* splashParticles = nullptr;
+    AudioSource* splashSound = nullptr;
+    int splashParticleCount = 12;
 
     // Disturbs the surface at a world point: the column under it, and with smoothing its
     // neighbours too, each farther one by smoothingFactor less. pullDown pushes the water
@@ -47,6 +50,7 @@ public:
 
 private:
     void Build();
+    void Splash(Vector2 position, float disturbanceFactor, bool playSound, bool playParticles) const;
     Vector2 LocalPoint(int column, float y) const;
 
     std::unique_ptr<WaterColumns> surface;

@@ -59,6 +59,7 @@ TEST(AppRunnerTest, EventsReachFocusHooksAndHandlersAndQuitEndsTheRun)
     EXPECT_TRUE(Application::IsFocused());
     EXPECT_NE(std::find(handled.begin(), handled.end(), Uint32{SDL_KEYDOWN}), handled.end());
     EXPECT_EQ(Time::frameCount, 1);
+    EXPECT_EQ(Application::PersistentDataPath(), dir.path);
 }
 
 } // namespace

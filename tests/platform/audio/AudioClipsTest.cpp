@@ -74,7 +74,7 @@ TEST(AudioClipsTest, LoopSeamsAreNoRougherThanTheInside)
 
 TEST(AudioClipsTest, SynthesisIsDeterministicAndNamesAreForgiving)
 {
-    for (const char* name : {"shot1", "zombieSplat", "engineLoop"}) {
+    for (const char* name : {"shot1", "zombieSplat", "engineLoop", "levelMusic"}) {
         const AudioClipPtr first = AudioClips::Synthesise(name);
         const AudioClipPtr second = AudioClips::Synthesise(name);
         ASSERT_TRUE(first && second);

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -53,7 +51,7 @@ TEST_F(AudioSystemTest, DiskDriverRecordsWhatThePlayingSourcesMix)
     source.SetClip(SineClip(440, 48000, 0.5f));
     source.SetLoop(true);
     source.Play();
-    ASSERT_TRUE(AudioSystem::OpenDevice());
+    ASSERT_TRUE(AudioSystem::OpenDevice(false));
     EXPECT_TRUE(AudioSystem::HasDevice());
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     while (std::chrono::steady_clock::now() < deadline &&
@@ -71,7 +69,7 @@ TEST_F(AudioSystemTest, DiskDriverRecordsWhatThePlayingSourcesMix)
 TEST_F(AudioSystemTest, NoDeviceMeansSilenceNotFailure)
 {
     setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
-    EXPECT_FALSE(AudioSystem::OpenDevice());
+    EXPECT_FALSE(AudioSystem::OpenDevice(false));
     EXPECT_FALSE(AudioSystem::HasDevice());
     unsetenv("SDL_AUDIODRIVER");
 }

@@ -143,6 +143,20 @@ TEST_F(ContactReportTest, SwitchingBodiesOffInsideTheCallbackIsSafe)
     EXPECT_EQ(World().BodyCount(), 1u);  // only the floor is left
 }
 
+TEST_F(ContactReportTest, ColliderSwitchedOffBetweenStepsReportsItsExitAtOnce)
+{
+    auto& floorLog = Floor().AddComponent<ReportLog>();
+    GameObject& crate = Crate("Crate", {0.0f, 0.5f});
+    Frames(10);
+    ASSERT_EQ(floorLog.events, (Events{"enter Crate"}));
+    auto* box = crate.GetComponent<BoxCollider2D>();
+    box->SetEnabled(false);
+    EXPECT_EQ(floorLog.events, (Events{"enter Crate", "exit Crate"}));
+    box->SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(floorLog.events, (Events{"enter Crate", "exit Crate", "enter Crate"}));
+}
+
 TEST_F(ContactReportTest, MovingTriggerMeetsAStaticTrigger)
 {
     GameObject& tree = Object("Tree", {5.0f, 0.0f});
@@ -162,6 +176,29 @@ TEST_F(ContactReportTest, MovingTriggerMeetsAStaticTrigger)
     EXPECT_NEAR(collector.transform().position().x, 12.0f, 0.05f);
     EXPECT_NEAR(collector.transform().position().y, 0.0f, 1e-4f);
     EXPECT_EQ(treeLog.events, (Events{"trigger enter Collector", "trigger exit Collector"}));
+}
+
+TEST_F(ContactReportTest, TriggerCarriedByItsParentIsSeenEvenAfterFallingAsleep)
+{
+    GameObject& geyser = Object("Geyser", {5.0f, 0.0f});
+    Body(geyser, RigidbodyType2D::Static);
+    geyser.AddComponent<BoxCollider2D>().SetTrigger(true);
+    auto& geyserLog = geyser.AddComponent<ReportLog>();
+
+    GameObject& view = Object("View", {0.0f, 0.0f});
+    GameObject& lookAhead = Object("LookAhead", {0.0f, 0.0f}, 0, &view);
+    lookAhead.AddComponent<BoxCollider2D>().SetTrigger(true);
+    Rigidbody2D& body = Body(lookAhead);
+    body.SetGravityScale(0.0f);
+    Frames(120);
+    ASSERT_TRUE(body.IsSleeping());
+
+    for (int i = 0; i < 60; ++i) {
+        view.transform().Translate({0.2f, 0.0f, 0.0f});
+        Frames(1);
+    }
+    EXPECT_NEAR(lookAhead.transform().position().x, 12.0f, 1e-3f);
+    EXPECT_EQ(geyserLog.events, (Events{"trigger enter LookAhead", "trigger exit LookAhead"}));
 }
 
 } // namespace

@@ -10,7 +10,7 @@ protected:
     {
         GameObject& object = GameObject::Create("Emitter");
         auto& emitter = object.AddComponent<ParticleSystem>();
-        emitter.Stop(true);
+        emitter.playOnAwake = false;
         emitter.randomSeed = 5;
         emitter.startLifetime = {10.0f, 10.0f};
         emitter.rateOverTime = 0.0f;
@@ -96,7 +96,6 @@ TEST_F(ParticleSystemTest, SameSeedSameParticles)
     auto positions = [this](uint32_t seed) {
         ParticleSystem& emitter = MakeEmitter();
         emitter.randomSeed = seed;
-        emitter.Awake();
         emitter.spread = 180.0f;
         emitter.startSpeed = {1.0f, 5.0f};
         emitter.Play();

@@ -161,7 +161,7 @@ TEST_F(SpriteRendererTest, BrokenAtlasFilesAreLoggedNotFatal)
     EXPECT_TRUE(SpriteAtlas::Get("absent/z").placeholder);
     EXPECT_TRUE(log.Contains("bad_missing.png"));
     EXPECT_TRUE(log.Contains("absent.atlas"));
-    SpriteAtlas::SetDirectory(std::string(DEADHILLS_BUILD_ASSETS) + "/art");
+    SpriteAtlas::SetDirectory("");
     std::filesystem::remove_all(dir);
 }
 

@@ -72,6 +72,22 @@ TEST_F(SqlitePrefsTest, EverySetIsVisibleAtOnceToAnotherConnectionAndAfterReopen
     writer.Checkpoint();
 }
 
+// The journal is folded into the file only when asked (scene loads, exit), never in the
+// middle of a run where it would stall a frame.
+TEST_F(SqlitePrefsTest, OnlyCheckpointMovesWritesIntoTheMainFile)
+{
+    SqlitePrefs prefs(file);
+    for (int i = 0; i <= 3000; ++i) prefs.SetInt("n", i);
+    const std::string copy = dir.File("copy.sqlite");
+    fs::copy_file(file, copy);
+    EXPECT_EQ(QueryOne(copy, "SELECT value FROM prefs WHERE key = 'n'"), "<none>");
+
+    prefs.Checkpoint();
+    fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
+    fs::remove(copy + "-wal");
+    EXPECT_EQ(QueryOne(copy, "SELECT value FROM prefs WHERE key = 'n'"), "3000");
+}
+
 TEST_F(SqlitePrefsTest, StoreWithoutMetaTableIsKeptAsVersionOne)
 {
     Exec(file, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value);"

@@ -3,7 +3,10 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioTestSupport.h"
 #include "platform/loop/GameLoop.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/DrawList.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/water/Water2D.h"
@@ -73,15 +76,27 @@ TEST_F(Water2DTest, PullDownSmoothingAndEnds)
     EXPECT_GT(columns.Velocity(100), 0.0f);
 }
 
-TEST_F(Water2DTest, SoundAndParticlesOnlyWhenAsked)
+TEST_F(Water2DTest, SplashParticlesAndSoundOnlyWhenAsked)
 {
-    std::vector<float> sounds, splashes;
-    water->onSplashSound = [&sounds](Vector2 at, float) { sounds.push_back(at.x); };
-    water->onSplashParticles = [&splashes](Vector2 at, float) { splashes.push_back(at.x); };
-    water->Ripple({19.0f, 0.0f}, 1.0f, false, false, true, true, 0.5f);
+    GameObject& splash = GameObject::Create("Splash");
+    auto& particles = splash.AddComponent<ParticleSystem>();
+    particles.playOnAwake = false;
+    particles.rateOverTime = 0.0f;
+    auto& sound = splash.AddComponent<AudioSource>();
+    sound.SetClip(test::SineClip(440.0f, 4800));
+    water->splashParticles = &particles;
+    water->splashSound = &sound;
+
+    water->Ripple({19.0f, 0.0f}, 1.0f, false, false, false, true, 0.5f);
+    EXPECT_EQ(particles.particleCount(), 0);
+    EXPECT_FALSE(sound.isPlaying());
+    water->Ripple({19.0f, 0.0f}, 0.5f, false, false, true, true, 0.5f);
+    EXPECT_EQ(particles.particleCount(), 6);
+    EXPECT_FLOAT_EQ(splash.transform().position().x, 19.0f);
+    EXPECT_FALSE(sound.isPlaying());
     water->Ripple({21.0f, 0.0f}, 1.0f, false, true, false, true, 0.5f);
-    EXPECT_EQ(sounds, std::vector<float>{21.0f});
-    EXPECT_EQ(splashes, std::vector<float>{19.0f});
+    EXPECT_TRUE(sound.isPlaying());
+    EXPECT_EQ(particles.particleCount(), 6);
 }
 
 TEST_F(Water2DTest, SwitchedOffSurfaceHoldsStill)

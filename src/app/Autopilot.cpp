@@ -1,0 +1,74 @@
+#include "app/Autopilot.h"
+
+#include "hud/LevelUIController.h"
+#include "platform/input/Input.h"
+#include "platform/loop/GameLoop.h"
+#include "platform/math/Mathf.h"
+#include "run/LevelController.h"
+#include "vehicle/CarController.h"
+
+namespace dh {
+
+namespace {
+
+int hookId = 0;
+bool gasHeld = false;
+bool turboHeld = false;
+bool leftHeld = false;
+bool rightHeld = false;
+
+// Tilt beyond which the driver counter-steers, in degrees (positive: nose up).
+constexpr float groundTilt = 28.0f;
+constexpr float airTilt = 12.0f;
+constexpr float climbTilt = 14.0f;
+
+} // namespace
+
+void Autopilot::Install()
+{
+    if (hookId == 0) hookId = GameLoop::AddHook(GameLoop::Stage::AfterFrame, Drive);
+}
+
+void Autopilot::Uninstall()
+{
+    GameLoop::RemoveHook(hookId);
+    hookId = 0;
+    gasHeld = turboHeld = leftHeld = rightHeld = false;
+}
+
+void Autopilot::Hold(std::string_view button, bool down, bool& held)
+{
+    if (down == held) return;
+    held = down;
+    down ? Input::PressButton(button) : Input::ReleaseButton(button);
+}
+
+void Autopilot::SteerUpright(const CarController& car, float tilt)
+{
+    const bool airborne = !car.isGrounded && !car.isBodyTouchingGround;
+    const float limit = airborne ? airTilt : groundTilt;
+    Hold("right", tilt > limit, rightHeld);
+    Hold("left", tilt < -limit, leftHeld);
+}
+
+void Autopilot::Drive()
+{
+    LevelUIController* hud = LevelUIController::I;
+    if (hud && hud->IsPauseOpen()) {
+        Input::PressBack();
+        return;
+    }
+    LevelController* run = LevelController::I;
+    CarController* car = run ? run->carController : nullptr;
+    if (!car || LevelController::gameLost) return;
+
+    const float tilt = Mathf::DeltaAngle(0.0f, car->Angle());
+    SteerUpright(*car, tilt);
+    const bool climbing = car->isGrounded && tilt > climbTilt;
+    const bool turbo = climbing && car->isEnoughTurbo && car->TurboAmount() > 0.0f;
+    // The turbo cancels the gas: let go of the gas while it runs, press it again after.
+    Hold("turbo", turbo, turboHeld);
+    Hold("gas", !turbo, gasHeld);
+}
+
+} // namespace dh
