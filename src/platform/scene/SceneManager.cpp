@@ -39,14 +39,13 @@ struct Registry {
     std::vector<PendingUnload> unloads;
     std::vector<std::pair<int, SceneManager::LoadedListener>> listeners;
     int nextListenerId = 1;
-
-    // Scenes' teardown calls back into the registry: run it while the members still live.
-    ~Registry() { SceneManager::Reset(); }
 };
 
+// Never destroyed: tearing scenes down during exit would run hooks that reach services
+// already gone. An orderly exit calls SceneManager::Reset first.
 Registry& State()
 {
-    static Registry registry;
+    static Registry& registry = *new Registry;
     return registry;
 }
 

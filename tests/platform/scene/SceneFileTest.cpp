@@ -43,7 +43,7 @@ protected:
     void TearDown() override
     {
         HeadlessRunner::ResetRuntime();
-        SceneAssets::SetRoot(DEADHILLS_SOURCE_ASSETS);
+        SceneAssets::SetRoot({});
     }
     Scene& LoadFileScene()
     {
