@@ -128,6 +128,21 @@ Scene* SceneManager::FindScene(std::string_view name)
     return nullptr;
 }
 
+GameObject* SceneManager::FindObject(std::string_view pathOrName)
+{
+    bool isPath = pathOrName.find('/') != std::string_view::npos;
+    for (auto& s : LoadedScenes()) {
+        if (isPath) {
+            if (GameObject* found = s->Find(pathOrName.starts_with('/') ? pathOrName.substr(1) : pathOrName)) return found;
+            continue;
+        }
+        for (const auto& root : s->Roots()) {
+            if (GameObject* found = root->FindInDescendants(pathOrName)) return found;
+        }
+    }
+    return nullptr;
+}
+
 void SceneManager::CollectComponents(std::vector<Component*>& out)
 {
     for (auto& s : LoadedScenes()) s->CollectComponents(out);

@@ -50,6 +50,9 @@ public:
     static void UnloadScene(Scene& scene);
     static void SetActiveScene(Scene& scene);
     static Scene* FindScene(std::string_view name);
+    // An object of any loaded scene by path ("HUD/Gas", from a root) or, without a slash,
+    // by name anywhere (depth first, scenes in load order); nullptr when there is none.
+    static GameObject* FindObject(std::string_view pathOrName);
 
     // Every component of every scene, persistent first (the loop's iteration order),
     // whatever its state: the loop checks that as it goes.
