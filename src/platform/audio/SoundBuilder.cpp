@@ -378,12 +378,12 @@ AudioClipPtr SoundBuilder::Build(std::string name, float peak)
     float loudest = 0.0f;
     for (float value : samples) loudest = std::max(loudest, std::fabs(value));
     const float scale = loudest > 0.0f ? peak / loudest : 0.0f;
+    for (float& value : samples) value *= scale;
     // A one-shot cut off mid-layer still ends at silence.
     const int fadeFrames = periodFrames > 0 ? 0 : std::min(frames, static_cast<int>(0.003f * kRate));
-    for (int n = 0; n < frames; ++n) {
-        const int untilEnd = frames - 1 - n;
-        const float fade = untilEnd < fadeFrames ? static_cast<float>(untilEnd) / fadeFrames : 1.0f;
-        for (int c = 0; c < channels; ++c) samples[static_cast<size_t>(n) * channels + c] *= scale * fade;
+    for (int n = frames - fadeFrames; n < frames; ++n) {
+        const float fade = static_cast<float>(frames - 1 - n) / static_cast<float>(fadeFrames);
+        for (int c = 0; c < channels; ++c) samples[static_cast<size_t>(n) * channels + c] *= fade;
     }
     return std::make_shared<AudioClip>(std::move(name), channels, std::move(samples));
 }
