@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "platform/physics/BoxCollider2D.h"
@@ -21,7 +22,6 @@ using namespace dh;
 namespace {
 
 constexpr float step = 1.0f / 60.0f;
-constexpr int warmUpSteps = 120;
 constexpr int crateCount = 200;
 constexpr int ragdollCount = 30;
 constexpr int bonesPerRagdoll = 10;
@@ -109,7 +109,7 @@ void BM_LayerStep(benchmark::State& state)
     SceneManager::Reset();
     BuildLayerScene();
     PhysicsWorld& world = SceneManager::ActiveScene().Service<PhysicsWorld>();
-    for (int i = 0; i < warmUpSteps; ++i) world.FixedStep(step);
+    for (int64_t i = 0; i < state.range(0); ++i) world.FixedStep(step);
     for (auto _ : state) world.FixedStep(step);
     state.counters["bodies"] = static_cast<double>(world.BodyCount());
     state.counters["awake"] = AwakeBodies(world.B2());
@@ -203,7 +203,7 @@ void BM_RawBox2DStep(benchmark::State& state)
 {
     b2World world({0.0f, -9.81f});
     BuildRawScene(world);
-    for (int i = 0; i < warmUpSteps; ++i) world.Step(step, 8, 3);
+    for (int64_t i = 0; i < state.range(0); ++i) world.Step(step, 8, 3);
     for (auto _ : state) world.Step(step, 8, 3);
     state.counters["bodies"] = static_cast<double>(world.GetBodyCount());
     state.counters["awake"] = AwakeBodies(world);
@@ -211,5 +211,9 @@ void BM_RawBox2DStep(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_LayerStep)->Unit(benchmark::kMicrosecond)->Iterations(3000);
-BENCHMARK(BM_RawBox2DStep)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+// The argument is the number of steps before timing starts: 0 times the first second, while
+// everything falls and settles; 120 times the long run, mostly asleep but the car.
+BENCHMARK(BM_LayerStep)->Unit(benchmark::kMicrosecond)->Arg(0)->Iterations(60);
+BENCHMARK(BM_RawBox2DStep)->Unit(benchmark::kMicrosecond)->Arg(0)->Iterations(60);
+BENCHMARK(BM_LayerStep)->Unit(benchmark::kMicrosecond)->Arg(120)->Iterations(3000);
+BENCHMARK(BM_RawBox2DStep)->Unit(benchmark::kMicrosecond)->Arg(120)->Iterations(3000);

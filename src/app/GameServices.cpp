@@ -30,18 +30,6 @@ void StartServices()
     RunReport::RegisterReportSections();
     if (Options::Current().autopilot) Autopilot::Install();
     AppRunner::AddEventHandler(Input::HandleEvent);
-    ScriptCommands::Register("press", [](const ScriptCommand& command) {
-        if (!command.args.empty()) Input::PressButton(command.args.front());
-    });
-    ScriptCommands::Register("release", [](const ScriptCommand& command) {
-        if (!command.args.empty()) Input::ReleaseButton(command.args.front());
-    });
-    ScriptCommands::Register("key", [](const ScriptCommand& command) {
-        if (!command.args.empty() && command.args.front() == "back") Input::PressBack();
-    });
-    ScriptCommands::Register("tap", [](const ScriptCommand& command) {
-        if (!command.args.empty() && !Input::Tap(command.args.front())) Log::Error("tap: nothing named " + command.args.front());
-    });
     ScriptCommands::Register("screenshot", [](const ScriptCommand& command) {
         if (!command.args.empty()) SaveScreenshot(command.args.front());
     });
@@ -51,6 +39,8 @@ void StopServices()
 {
     const Options& options = Options::Current();
     if (!options.screenshotPath.empty()) SaveScreenshot(options.screenshotPath);
+    // The renderer goes before the runner destroys the window it draws into.
+    RenderSystem::Shutdown();
     AudioSystem::Shutdown();
 }
 

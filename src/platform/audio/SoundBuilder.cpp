@@ -87,13 +87,45 @@ private:
     float factor;
 };
 
-float Envelope(const SynthLayer& layer, float t, float decayFactor)
-{
-    float level = t < layer.attack ? t / layer.attack : layer.sustain + (1.0f - layer.sustain) * decayFactor;
-    const float untilEnd = layer.length - t;
-    if (untilEnd < layer.release) level *= std::max(untilEnd, 0.0f) / layer.release;
-    return level;
-}
+// Attack ramp, exponential fall towards the sustain level, and a fade over the release
+// at the end of the layer, stepped a frame at a time without divisions.
+class Envelope {
+public:
+    Envelope(const SynthLayer& layer, bool steady)
+        : attackFrames(steady ? 0 : static_cast<int>(layer.attack * SoundBuilder::kRate)),
+          attackStep(attackFrames > 0 ? 1.0f / static_cast<float>(attackFrames) : 0.0f),
+          decayStep(!steady && layer.decay > 0.0f ? std::exp(-1.0f / (layer.decay * SoundBuilder::kRate)) : 1.0f),
+          sustain(steady ? 1.0f : layer.sustain),
+          endFrame(static_cast<int>(layer.length * SoundBuilder::kRate)),
+          releaseFrames(steady ? 0 : std::max(1, static_cast<int>(layer.release * SoundBuilder::kRate))),
+          releaseStep(releaseFrames > 0 ? 1.0f / static_cast<float>(releaseFrames) : 0.0f)
+    {
+    }
+
+    float Level(int frame)
+    {
+        float level;
+        if (frame < attackFrames) {
+            level = static_cast<float>(frame) * attackStep;
+        } else {
+            level = sustain + (1.0f - sustain) * fall;
+            fall *= decayStep;
+        }
+        const int untilEnd = endFrame - frame;
+        if (untilEnd < releaseFrames) level *= static_cast<float>(std::max(untilEnd, 0)) * releaseStep;
+        return level;
+    }
+
+private:
+    int attackFrames;
+    float attackStep;
+    float decayStep;
+    float sustain;
+    float fall = 1.0f;
+    int endFrame;
+    int releaseFrames;
+    float releaseStep;
+};
 
 // A rational tanh: close enough for saturation and many times cheaper.
 float SoftClip(float x)
@@ -209,8 +241,7 @@ void SoundBuilder::Add(const SynthLayer& source)
     SynthFilter filter(layer.filter, layer.resonance);
     Glide pitch(layer.freq, layer.freqEnd, layer.freqTau);
     Glide cutoff(layer.cutoff, layer.cutoffEnd, layer.cutoffTau);
-    const float decayStep = layer.decay > 0.0f ? std::exp(-1.0f / (layer.decay * kRate)) : 1.0f;
-    float decayFactor = 1.0f;
+    Envelope envelope(layer, periodic);
     const float left = layer.gain * std::min(1.0f, 1.0f - layer.pan);
     const float right = layer.gain * std::min(1.0f, 1.0f + layer.pan);
     stereo = stereo || layer.pan != 0.0f;
@@ -242,8 +273,7 @@ void SoundBuilder::Add(const SynthLayer& source)
         filter.Process(value.data(), size);
         for (int i = 0; i < size; ++i) {
             const float t = static_cast<float>(blockStart + i) * kInverseRate;
-            if (layer.attack <= 0.0f || t >= layer.attack) decayFactor *= decayStep;
-            float level = periodic ? 1.0f : Envelope(layer, t, decayFactor);
+            float level = envelope.Level(blockStart + i);
             if (layer.tremoloDepth > 0.0f) level *= 1.0f - layer.tremoloDepth * 0.5f * (1.0f + FastSine(layer.tremoloHz * t));
             const float sample = saturate(value[i]) * level;
             const size_t at = static_cast<size_t>(start + blockStart + i) * 2;
@@ -271,20 +301,42 @@ void SoundBuilder::Echo(float delaySeconds, float feedback, float wet)
 void SoundBuilder::EchoStereo(std::vector<float>& samples, int delayFrames, float feedback, float wet, bool circular)
 {
     const int total = static_cast<int>(samples.size() / 2);
-    const int delay = std::clamp(delayFrames, 1, std::max(1, total));
-    std::vector<float> echo(samples.size(), 0.0f);
-    const int passes = circular ? 2 : 1;
-    for (int i = 0; i < passes * total; ++i) {
-        const int n = i < total ? i : i - total;
-        int source = n - delay;
-        if (source < 0 && !circular) continue;
-        if (source < 0) source += total;
-        for (int c = 0; c < 2; ++c) {
-            const size_t other = static_cast<size_t>(source) * 2 + (1 - c);
-            echo[static_cast<size_t>(n) * 2 + c] = samples[other] + feedback * echo[other];
+    if (total == 0) return;
+    const int delay = std::clamp(delayFrames, 1, total);
+    // The echo of the last delay frames, and the dry input of the last delay frames
+    // (the buffer itself already holds the wet sum there).
+    std::vector<float> echoes(static_cast<size_t>(delay) * 2, 0.0f);
+    std::vector<float> dry(static_cast<size_t>(delay) * 2, 0.0f);
+    // A loop runs round once first without writing, so the echo of its end sounds over its start.
+    // The ring position runs on across laps, so a slot always holds the frame a delay ago.
+    int slot = 0;
+    for (int lap = circular ? 0 : 1; lap < 2; ++lap) {
+        for (int n = 0; n < total; ++n) {
+            const size_t here = static_cast<size_t>(n) * 2;
+            const size_t ring = static_cast<size_t>(slot) * 2;
+            float inLeft = 0.0f, inRight = 0.0f;
+            if (n >= delay && lap == 1) {
+                inLeft = dry[ring];
+                inRight = dry[ring + 1];
+            } else if (n >= delay || circular) {
+                const size_t from = static_cast<size_t>(n >= delay ? n - delay : n - delay + total) * 2;
+                inLeft = samples[from];
+                inRight = samples[from + 1];
+            }
+            // Ping-pong: each repeat crosses to the other side.
+            const float echoLeft = inRight + feedback * echoes[ring + 1];
+            const float echoRight = inLeft + feedback * echoes[ring];
+            echoes[ring] = echoLeft;
+            echoes[ring + 1] = echoRight;
+            if (lap == 1) {
+                dry[ring] = samples[here];
+                dry[ring + 1] = samples[here + 1];
+                samples[here] += wet * echoLeft;
+                samples[here + 1] += wet * echoRight;
+            }
+            if (++slot == delay) slot = 0;
         }
     }
-    for (size_t i = 0; i < samples.size(); ++i) samples[i] += wet * echo[i];
 }
 
 void SoundBuilder::Saturate(float drive)

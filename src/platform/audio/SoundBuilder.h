@@ -58,8 +58,8 @@ public:
     std::vector<float> TakeMono();
 
     int Frames() const { return frames; }
-    // Ping-pong feedback echo on an interleaved stereo buffer; circular runs round twice
-    // so the echo of the end lands on the start.
+    // Ping-pong feedback echo, in place, on an interleaved stereo buffer; a circular one
+    // lets the echo of the end sound over the start.
     static void EchoStereo(std::vector<float>& stereo, int delayFrames, float feedback, float wet, bool circular);
     static constexpr float kRate = static_cast<float>(AudioClip::kSampleRate);
 

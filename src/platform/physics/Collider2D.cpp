@@ -67,12 +67,13 @@ Rect Collider2D::bounds() const
     for (b2Fixture* f : fixtures) {
         for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) box.Combine(f->GetAABB(child));
     }
-    return Rect::FromMinMax(FromB2(box.lowerBound), FromB2(box.upperBound));
+    return Rect::FromMinMax(ToUnits(box.lowerBound, UnitsPerMetre()), ToUnits(box.upperBound, UnitsPerMetre()));
 }
 
 bool Collider2D::OverlapPoint(Vector2 worldPoint) const
 {
-    return std::any_of(fixtures.begin(), fixtures.end(), [&](b2Fixture* f) { return f->TestPoint(ToB2(worldPoint)); });
+    b2Vec2 point = ToMetres(worldPoint, UnitsPerMetre());
+    return std::any_of(fixtures.begin(), fixtures.end(), [&](b2Fixture* f) { return f->TestPoint(point); });
 }
 
 void Collider2D::Refilter()
@@ -122,7 +123,7 @@ void Collider2D::CreateFixtures(Rigidbody2D& body)
     def.density = trigger ? 0.0f : 1.0f;
     def.isSensor = trigger;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
-    FixtureBuilder builder(*body.B2(), transform(), def);
+    FixtureBuilder builder(*body.B2(), transform(), def, World().UnitsPerMetre());
     BuildShapes(builder);
     if (!builder.Problem().empty()) RefuseOnce("Collider2D", builder.Problem());
     fixtures = builder.Fixtures();

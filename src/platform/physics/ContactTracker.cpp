@@ -85,9 +85,9 @@ void ContactTracker::BeginContact(b2Contact* contact)
     contact->GetWorldManifold(&manifold);
     b2Body* bodyA = contact->GetFixtureA()->GetBody();
     b2Body* bodyB = contact->GetFixtureB()->GetBody();
-    for (int i = 0; i < pointCount; ++i) pair.enter.points.push_back(FromB2(manifold.points[i]));
+    for (int i = 0; i < pointCount; ++i) pair.enter.points.push_back(ToUnits(manifold.points[i], unitsPerMetre));
     const b2Vec2& at = manifold.points[0];
-    Vector2 relative = FromB2(bodyB->GetLinearVelocityFromWorldPoint(at) - bodyA->GetLinearVelocityFromWorldPoint(at));
+    Vector2 relative = ToUnits(bodyB->GetLinearVelocityFromWorldPoint(at) - bodyA->GetLinearVelocityFromWorldPoint(at), unitsPerMetre);
     Vector2 normal = FromB2(manifold.normal);  // A towards B
     pair.enter.normal = swapped ? -normal : normal;
     pair.enter.relativeVelocity = swapped ? -relative : relative;

@@ -24,6 +24,7 @@ public:
     // Delivers the queued reports (including any queued while delivering).
     void Deliver();
     bool HasReports() const { return !reports.empty(); }
+    float unitsPerMetre = 1.0f;
     // A collider is going away: forget every pair and report that names it.
     void Forget(const Collider2D& collider);
 

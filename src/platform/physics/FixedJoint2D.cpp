@@ -14,8 +14,8 @@ b2Joint* FixedJoint2D::CreateJoint(b2World& physics, b2Body& a, b2Body& b)
     def.bodyA = &a;
     def.bodyB = &b;
     def.collideConnected = enableCollision();
-    def.localAnchorA = ToB2(anchor());
-    def.localAnchorB = ToB2(ConnectedAnchorIn(a, b));
+    def.localAnchorA = AnchorInMetres();
+    def.localAnchorB = ConnectedAnchorInMetres(a, b);
     def.referenceAngle = b.GetAngle() - a.GetAngle();
     if (frequency > 0.0f) b2AngularStiffness(def.stiffness, def.damping, frequency, dampingRatio, &a, &b);
     return physics.CreateJoint(&def);

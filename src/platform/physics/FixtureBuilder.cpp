@@ -51,19 +51,24 @@ std::vector<b2Vec2> WithoutNearDuplicates(const std::vector<b2Vec2>& points, boo
     return kept;
 }
 
-bool AllFinite(const std::vector<Vector2>& points)
-{
-    return std::all_of(points.begin(), points.end(), [](Vector2 p) { return std::isfinite(p.x) && std::isfinite(p.y); });
-}
-
 } // namespace
 
-FixtureBuilder::FixtureBuilder(b2Body& targetBody, const Transform& transform, const b2FixtureDef& def)
-    : body(targetBody), shapeTransform(transform), prototype(def)
+FixtureBuilder::FixtureBuilder(b2Body& targetBody, const Transform& transform, const b2FixtureDef& def, float scale)
+    : body(targetBody), shapeTransform(transform), prototype(def), unitsPerMetre(scale)
 {
 }
 
-b2Vec2 FixtureBuilder::ToBody(Vector2 local) const { return body.GetLocalPoint(ToB2(shapeTransform.TransformPoint(local))); }
+b2Vec2 FixtureBuilder::ToBody(Vector2 local) const
+{
+    return body.GetLocalPoint(ToMetres(shapeTransform.TransformPoint(local), unitsPerMetre));
+}
+
+bool FixtureBuilder::AllFinite(const std::vector<b2Vec2>& points)
+{
+    bool finite = std::all_of(points.begin(), points.end(), [](b2Vec2 p) { return p.IsValid(); });
+    if (!finite) problem = "its points are not finite (after its transform)";
+    return finite;
+}
 
 void FixtureBuilder::Create(const b2Shape& shape)
 {
@@ -75,25 +80,24 @@ void FixtureBuilder::Create(const b2Shape& shape)
 void FixtureBuilder::AddCircle(Vector2 center, float radius)
 {
     Vector3 scale = shapeTransform.lossyScale();
-    float scaled = radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
-    if (!(scaled > 0.0f) || !std::isfinite(scaled) || !AllFinite({center})) {
+    float scaled = radius * std::max(std::fabs(scale.x), std::fabs(scale.y)) / unitsPerMetre;
+    if (!(scaled > 0.0f) || !std::isfinite(scaled)) {
         problem = "circle radius must be positive";
         return;
     }
+    b2Vec2 at = ToBody(center);
+    if (!AllFinite({at})) return;
     b2CircleShape circle;
-    circle.m_p = ToBody(center);
+    circle.m_p = at;
     circle.m_radius = scaled;
     Create(circle);
 }
 
 void FixtureBuilder::AddPolygon(const std::vector<Vector2>& points)
 {
-    if (!AllFinite(points)) {
-        problem = "polygon points must be finite";
-        return;
-    }
     std::vector<b2Vec2> local;
     for (Vector2 p : points) local.push_back(ToBody(p));
+    if (!AllFinite(local)) return;
     std::vector<b2Vec2> hull = WithoutNearDuplicates(ConvexHull(local), true);
     if (hull.size() < 3 || SignedArea(hull) < 1e-5f) {
         problem = "polygon has no area";
@@ -116,12 +120,9 @@ void FixtureBuilder::AddBox(Vector2 center, Vector2 size)
 
 void FixtureBuilder::AddChain(const std::vector<Vector2>& points, bool loop)
 {
-    if (!AllFinite(points)) {
-        problem = "chain points must be finite";
-        return;
-    }
     std::vector<b2Vec2> local;
     for (Vector2 p : points) local.push_back(ToBody(p));
+    if (!AllFinite(local)) return;
     local = WithoutNearDuplicates(local, loop);
     if (local.size() < (loop ? 3u : 2u)) {
         problem = loop ? "loop needs 3 points a centimetre apart" : "chain needs 2 points a centimetre apart";

@@ -16,7 +16,7 @@ class Transform;
 // would reject (it aborts on them) are refused here with a reason.
 class FixtureBuilder {
 public:
-    FixtureBuilder(b2Body& body, const Transform& shapeTransform, const b2FixtureDef& prototype);
+    FixtureBuilder(b2Body& body, const Transform& shapeTransform, const b2FixtureDef& prototype, float unitsPerMetre);
 
     void AddCircle(Vector2 center, float radius);
     // Convex hull of the points; at most 8 corners.
@@ -32,10 +32,12 @@ public:
 private:
     b2Vec2 ToBody(Vector2 local) const;
     void Create(const b2Shape& shape);
+    bool AllFinite(const std::vector<b2Vec2>& points);
 
     b2Body& body;
     const Transform& shapeTransform;
     b2FixtureDef prototype;
+    float unitsPerMetre;
     std::vector<b2Fixture*> made;
     std::string problem;
 };

@@ -1,6 +1,7 @@
 #include "platform/physics/HingeJoint2D.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/math/Mathf.h"
 #include "platform/physics/B2Convert.h"
@@ -19,19 +20,21 @@ b2RevoluteJoint* AsRevolute(b2Joint* joint) { return static_cast<b2RevoluteJoint
 
 b2Joint* HingeJoint2D::CreateJoint(b2World& physics, b2Body& a, b2Body& b)
 {
+    // Box2D measures the angle of its body B against body A: the connected body is A, so the
+    // angle and the limits are this body's turn against the connected one.
     b2RevoluteJointDef def;
-    def.bodyA = &a;
-    def.bodyB = &b;
+    def.bodyA = &b;
+    def.bodyB = &a;
     def.collideConnected = enableCollision();
-    def.localAnchorA = ToB2(anchor());
-    def.localAnchorB = ToB2(ConnectedAnchorIn(a, b));
-    def.referenceAngle = b.GetAngle() - a.GetAngle();
+    def.localAnchorA = ConnectedAnchorInMetres(a, b);
+    def.localAnchorB = AnchorInMetres();
+    def.referenceAngle = a.GetAngle() - b.GetAngle();
     def.enableLimit = limitsOn;
     def.lowerAngle = std::min(limitsValue.min, limitsValue.max) * Mathf::Deg2Rad;
     def.upperAngle = std::max(limitsValue.min, limitsValue.max) * Mathf::Deg2Rad;
     def.enableMotor = motorOn;
     def.motorSpeed = motorValue.motorSpeed * Mathf::Deg2Rad;
-    def.maxMotorTorque = motorValue.maxMotorTorque;
+    def.maxMotorTorque = TorqueInMetres(motorValue.maxMotorTorque);
     return physics.CreateJoint(&def);
 }
 
@@ -44,7 +47,7 @@ void HingeJoint2D::Apply()
                      std::max(limitsValue.min, limitsValue.max) * Mathf::Deg2Rad);
     hinge->EnableMotor(motorOn);
     hinge->SetMotorSpeed(motorValue.motorSpeed * Mathf::Deg2Rad);
-    hinge->SetMaxMotorTorque(motorValue.maxMotorTorque);
+    hinge->SetMaxMotorTorque(TorqueInMetres(motorValue.maxMotorTorque));
     hinge->GetBodyA()->SetAwake(true);
     hinge->GetBodyB()->SetAwake(true);
 }
@@ -57,6 +60,10 @@ void HingeJoint2D::SetUseLimits(bool value)
 
 void HingeJoint2D::SetLimits(JointAngleLimits2D value)
 {
+    if (!std::isfinite(value.min) || !std::isfinite(value.max)) {
+        RefuseOnce("HingeJoint2D", "limits must be finite numbers");
+        return;
+    }
     limitsValue = value;
     Apply();
 }

@@ -3,7 +3,8 @@
 
 namespace dh {
 
-// Degrees, relative to the angle between the bodies when the joint was made.
+// Degrees this body may turn (counter-clockwise positive) against the connected body, from
+// the angle between them when the joint was made.
 struct JointAngleLimits2D {
     float min = 0.0f;
     float max = 0.0f;

@@ -54,10 +54,18 @@ void Joint2D::Rebuild()
     RequestSync();
 }
 
-Vector2 Joint2D::ConnectedAnchorIn(b2Body& a, b2Body& b) const
+b2Vec2 Joint2D::AnchorInMetres() const { return ToMetres(anchorValue, UnitsPerMetre()); }
+
+b2Vec2 Joint2D::ConnectedAnchorInMetres(b2Body& a, b2Body& b) const
 {
-    if (!autoConfigureConnectedAnchor) return connectedAnchorValue;
-    return FromB2(b.GetLocalPoint(a.GetWorldPoint(ToB2(anchorValue))));
+    if (!autoConfigureConnectedAnchor) return ToMetres(connectedAnchorValue, UnitsPerMetre());
+    return b.GetLocalPoint(a.GetWorldPoint(AnchorInMetres()));
+}
+
+float Joint2D::TorqueInMetres(float torque) const
+{
+    float s = UnitsPerMetre();
+    return torque / (s * s);
 }
 
 void Joint2D::SyncWithWorld()

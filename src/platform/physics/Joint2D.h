@@ -5,6 +5,7 @@
 class b2Body;
 class b2Joint;
 class b2World;
+struct b2Vec2;
 
 namespace dh {
 
@@ -52,8 +53,11 @@ public:
 protected:
     // Makes the Box2D joint between a (this body) and b (the connected body or ground).
     virtual b2Joint* CreateJoint(b2World& physics, b2Body& a, b2Body& b) = 0;
-    // Where the connected anchor goes in b's frame.
-    Vector2 ConnectedAnchorIn(b2Body& a, b2Body& b) const;
+    // The anchors in Box2D metres, in a's and b's frames.
+    b2Vec2 AnchorInMetres() const;
+    b2Vec2 ConnectedAnchorInMetres(b2Body& a, b2Body& b) const;
+    // A torque in Box2D's units (it carries length squared).
+    float TorqueInMetres(float torque) const;
     // A setting changed: remake the joint.
     void Rebuild();
     b2Joint* joint = nullptr;

@@ -26,6 +26,8 @@ PhysicsWorld& PhysicsComponent::World()
     return *ownerWorld;
 }
 
+float PhysicsComponent::UnitsPerMetre() const { return ownerWorld ? ownerWorld->UnitsPerMetre() : 1.0f; }
+
 void PhysicsComponent::RequestSync() { World().RequestSync(*this); }
 
 void PhysicsComponent::RefuseOnce(std::string_view kind, std::string_view what)

@@ -34,6 +34,8 @@ protected:
     void RequestSync();
     PhysicsWorld& World();
     PhysicsWorld* WorldIfMade() const { return ownerWorld; }
+    // World units per Box2D metre of this component's world (1 until it has one).
+    float UnitsPerMetre() const;
     // Logs refused input once per component: "<kind> on '<object path>': <what>".
     void RefuseOnce(std::string_view kind, std::string_view what);
 

@@ -11,7 +11,12 @@ DH_REGISTER_COMPONENT(PhysicsSettings2D);
 
 void PhysicsSettings2D::ReadProperties(PropertyReader& reader)
 {
-    reader.Read("gravity", gravity);
+    reader.Read("unitsPerMetre", unitsPerMetre);
+    if (reader.Has("gravity")) {
+        Vector2 value;
+        reader.Read("gravity", value);
+        gravity = value;
+    }
     // [[8, 17], [9, 18]]: pairs of layer numbers, read as points to reuse the list reader.
     std::vector<Vector2> pairs;
     reader.Read("ignoreLayerCollisions", pairs);
@@ -28,7 +33,8 @@ void PhysicsSettings2D::ReadProperties(PropertyReader& reader)
 void PhysicsSettings2D::Awake()
 {
     PhysicsWorld& world = gameObject().scene().Service<PhysicsWorld>();
-    world.SetGravity(gravity);
+    if (unitsPerMetre != world.UnitsPerMetre()) world.SetUnitsPerMetre(unitsPerMetre);
+    if (gravity) world.SetGravity(*gravity);
     for (auto [a, b] : ignoredLayerPairs) world.IgnoreLayerCollision(a, b);
 }
 

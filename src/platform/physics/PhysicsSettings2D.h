@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -11,7 +12,10 @@ namespace dh {
 // collide. Applied to its scene's world when it wakes.
 class PhysicsSettings2D : public Component {
 public:
-    Vector2 gravity{0.0f, -9.81f};
+    // 1 in levels; an interface canvas world uses 100 (reference pixels per metre). Gravity
+    // stays 9.81 m/s² unless given, in world units per second squared.
+    float unitsPerMetre = 1.0f;
+    std::optional<Vector2> gravity;
     std::vector<std::pair<int, int>> ignoredLayerPairs;
 
     void ReadProperties(PropertyReader& reader) override;

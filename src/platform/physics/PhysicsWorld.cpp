@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/log/Log.h"
 #include "platform/physics/B2Convert.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/Joint2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/Scene.h"
 
 namespace dh {
 
@@ -81,11 +83,24 @@ PhysicsWorld::~PhysicsWorld()
     world->SetDestructionListener(nullptr);
 }
 
-Vector2 PhysicsWorld::gravity() const { return FromB2(world->GetGravity()); }
+Vector2 PhysicsWorld::gravity() const { return ToUnits(world->GetGravity(), unitsPerMetre); }
+
+void PhysicsWorld::SetUnitsPerMetre(float value)
+{
+    if (!(value > 0.0f) || !std::isfinite(value) || !bodies.empty()) {
+        Log::Error("PhysicsWorld of '" + scene.name + "': units per metre " + std::to_string(value) +
+                   " refused; it must be positive and set before the first body");
+        return;
+    }
+    Vector2 g = gravity();
+    unitsPerMetre = value;
+    SetGravity(g * value);
+    tracker->unitsPerMetre = value;
+}
 
 void PhysicsWorld::SetGravity(Vector2 value)
 {
-    world->SetGravity(ToB2(value));
+    world->SetGravity(ToMetres(value, unitsPerMetre));
     for (Rigidbody2D* body : bodies) body->WakeUp();
 }
 
@@ -191,6 +206,13 @@ void PhysicsWorld::Settle()
     settling = false;
 }
 
+void PhysicsWorld::ReportChanges()
+{
+    if (busy || settling) return;
+    tracker->Flush();
+    Settle();
+}
+
 void PhysicsWorld::AddBody(Rigidbody2D& body)
 {
     bodies.push_back(&body);
@@ -259,7 +281,10 @@ namespace {
 
 class ClosestRay : public b2RayCastCallback {
 public:
-    ClosestRay(uint32_t mask, bool triggers, float length) : layerMask(mask), hitTriggers(triggers), rayLength(length) {}
+    ClosestRay(uint32_t mask, bool triggers, float length, float scale)
+        : layerMask(mask), hitTriggers(triggers), rayLength(length), unitsPerMetre(scale)
+    {
+    }
 
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override
     {
@@ -268,7 +293,7 @@ public:
         if (collider->isTrigger() && !hitTriggers) return -1.0f;
         hit.collider = collider;
         hit.rigidbody = collider->attachedRigidbody();
-        hit.point = FromB2(point);
+        hit.point = ToUnits(point, unitsPerMetre);
         hit.normal = FromB2(normal);
         hit.fraction = fraction;
         hit.distance = fraction * rayLength;
@@ -281,6 +306,7 @@ private:
     uint32_t layerMask;
     bool hitTriggers;
     float rayLength;
+    float unitsPerMetre;
 };
 
 class CircleOverlap : public b2QueryCallback {
@@ -331,24 +357,24 @@ private:
 RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float distance, uint32_t layerMask) const
 {
     Vector2 unit = direction.Normalized();
-    float length = std::min(distance, longestRay);
+    float length = std::min(distance, longestRay * unitsPerMetre);
     // Box2D asserts on an empty ray.
     if (unit.SqrMagnitude() == 0.0f || !(length > 0.0f) || !std::isfinite(origin.x) || !std::isfinite(origin.y)) return {};
-    ClosestRay ray(layerMask, queriesHitTriggers, length);
-    world->RayCast(&ray, ToB2(origin), ToB2(origin + unit * length));
+    ClosestRay ray(layerMask, queriesHitTriggers, length, unitsPerMetre);
+    world->RayCast(&ray, ToMetres(origin, unitsPerMetre), ToMetres(origin + unit * length, unitsPerMetre));
     return ray.hit;
 }
 
 Collider2D* PhysicsWorld::OverlapCircle(Vector2 point, float radius, uint32_t layerMask) const
 {
-    CircleOverlap query(ToB2(point), std::max(0.0f, radius), layerMask, queriesHitTriggers, true);
+    CircleOverlap query(ToMetres(point, unitsPerMetre), std::max(0.0f, radius) / unitsPerMetre, layerMask, queriesHitTriggers, true);
     world->QueryAABB(&query, query.Box());
     return query.found.empty() ? nullptr : query.found.front();
 }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vector2 point, float radius, uint32_t layerMask) const
 {
-    CircleOverlap query(ToB2(point), std::max(0.0f, radius), layerMask, queriesHitTriggers, false);
+    CircleOverlap query(ToMetres(point, unitsPerMetre), std::max(0.0f, radius) / unitsPerMetre, layerMask, queriesHitTriggers, false);
     world->QueryAABB(&query, query.Box());
     return query.found;
 }

@@ -45,6 +45,11 @@ public:
     Collider2D* OverlapCircle(Vector2 point, float radius, uint32_t layerMask) const;
     std::vector<Collider2D*> OverlapCircleAll(Vector2 point, float radius, uint32_t layerMask) const;
 
+    // World units per metre, 1 unless the world holds interface bodies (100 reference pixels
+    // a metre). Set it before the first body; later changes are refused with a log line.
+    float UnitsPerMetre() const { return unitsPerMetre; }
+    void SetUnitsPerMetre(float value);
+
     bool queriesHitTriggers = true;
     int velocityIterations = 8;
     int positionIterations = 3;
@@ -68,6 +73,9 @@ public:
     void ForgetCollider(const Collider2D& collider);
     void ForgetBody(const Rigidbody2D& body);
     bool Busy() const { return busy; }
+    // A body changed in a way that ends or starts contacts (simulated, body type): outside
+    // a step its reports go out at once.
+    void ReportChanges();
     // A collider without a body yet: refused at the next step if it still has none.
     void CheckBeforeStep(Collider2D& collider);
 
@@ -94,6 +102,7 @@ private:
     std::vector<PhysicsComponent*> pending;
     std::vector<Collider2D*> bodiless;
     std::unordered_set<PhysicsComponent*> registered;
+    float unitsPerMetre = 1.0f;
     bool busy = false;
     bool settling = false;
     bool bodiesChanged = false;

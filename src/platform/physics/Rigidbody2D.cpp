@@ -54,6 +54,17 @@ Rigidbody2D::~Rigidbody2D()
     if (PhysicsWorld* w = WorldIfMade()) w->ForgetBody(*this);
 }
 
+bool Rigidbody2D::Finite(const char* what, std::initializer_list<float> values) const
+{
+    for (float v : values) {
+        if (!std::isfinite(v)) {
+            Log::Error("Rigidbody2D on '" + gameObject().Path() + "': " + what + " is not a finite number; ignored");
+            return false;
+        }
+    }
+    return true;
+}
+
 void Rigidbody2D::SyncWithWorld()
 {
     bool wanted = isActiveAndEnabled();
@@ -70,13 +81,20 @@ void Rigidbody2D::ForgetWorld()
 void Rigidbody2D::CreateBody()
 {
     PhysicsWorld& world = World();
+    float s = world.UnitsPerMetre();
     Vector3 p = transform().position();
     float degrees = transform().rotation();
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(degrees)) {
+        RefuseOnce("Rigidbody2D", "its transform is not finite, so no body is made");
+        return;
+    }
+    linearDrag = std::isfinite(linearDrag) ? std::max(0.0f, linearDrag) : 0.0f;
+    angularDragValue = std::isfinite(angularDragValue) ? std::max(0.0f, angularDragValue) : 0.0f;
     b2BodyDef def;
     def.type = BodyTypeOf(type);
-    def.position = {p.x, p.y};
+    def.position = ToMetres(p, s);
     def.angle = degrees * Mathf::Deg2Rad;
-    def.linearVelocity = dh::ToB2(storedVelocity);
+    def.linearVelocity = ToMetres(storedVelocity, s);
     def.angularVelocity = storedAngularVelocity * Mathf::Deg2Rad;
     def.gravityScale = gravity;
     def.linearDamping = linearDrag;
@@ -90,7 +108,7 @@ void Rigidbody2D::CreateBody()
     body = world.B2().CreateBody(&def);
     writtenPosition = p;
     writtenRotation = degrees;
-    frozenPosition = {p.x, p.y};
+    frozenPosition = FromB2(def.position);
     depth = dh::Depth(gameObject());
     world.AddBody(*this);
 
@@ -105,7 +123,7 @@ void Rigidbody2D::CreateBody()
 
 void Rigidbody2D::DestroyBody()
 {
-    storedVelocity = FromB2(body->GetLinearVelocity());
+    storedVelocity = ToUnits(body->GetLinearVelocity(), UnitsPerMetre());
     storedAngularVelocity = body->GetAngularVelocity() * Mathf::Rad2Deg;
     for (Collider2D* collider : colliders) collider->DropFixtures();
     colliders.clear();
@@ -138,7 +156,7 @@ void Rigidbody2D::UpdateMass()
     float scale = automatic.mass > 0.0f ? massValue / automatic.mass : 0.0f;
     b2MassData data;
     data.mass = massValue;
-    data.center = customCenter ? dh::ToB2(*customCenter) : automatic.center;
+    data.center = customCenter ? ToMetres(*customCenter, UnitsPerMetre()) : automatic.center;
     // No shapes, no inertia: Box2D then keeps the body from turning (it asserts on zero otherwise).
     float inertiaAtCentre = centroidInertia * scale;
     data.I = inertiaAtCentre > 0.0f ? inertiaAtCentre + massValue * b2Dot(data.center, data.center) : 0.0f;
@@ -152,6 +170,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D value)
     if (!body) return;
     body->SetType(BodyTypeOf(type));
     UpdateMass();
+    World().ReportChanges();
 }
 
 void Rigidbody2D::SetMass(float value)
@@ -167,19 +186,20 @@ void Rigidbody2D::SetMass(float value)
 
 Vector2 Rigidbody2D::centerOfMass() const
 {
-    if (body) return FromB2(body->GetLocalCenter());
+    if (body) return ToUnits(body->GetLocalCenter(), UnitsPerMetre());
     return customCenter.value_or(Vector2{});
 }
 
 void Rigidbody2D::SetCenterOfMass(Vector2 local)
 {
+    if (!Finite("centerOfMass", {local.x, local.y})) return;
     customCenter = local;
     UpdateMass();
 }
 
 Vector2 Rigidbody2D::worldCenterOfMass() const
 {
-    if (body) return FromB2(body->GetWorldCenter());
+    if (body) return ToUnits(body->GetWorldCenter(), UnitsPerMetre());
     return transform().TransformPoint(centerOfMass());
 }
 
@@ -187,11 +207,13 @@ float Rigidbody2D::inertia() const
 {
     if (!body) return 0.0f;
     b2Vec2 c = body->GetLocalCenter();
-    return body->GetInertia() - body->GetMass() * b2Dot(c, c);
+    float s = UnitsPerMetre();
+    return (body->GetInertia() - body->GetMass() * b2Dot(c, c)) * s * s;
 }
 
 void Rigidbody2D::SetGravityScale(float value)
 {
+    if (!Finite("gravityScale", {value})) return;
     gravity = value;
     if (body) body->SetGravityScale(value);
     WakeUp();
@@ -199,22 +221,25 @@ void Rigidbody2D::SetGravityScale(float value)
 
 void Rigidbody2D::SetDrag(float value)
 {
+    if (!Finite("drag", {value})) return;
     linearDrag = std::max(0.0f, value);
     if (body) body->SetLinearDamping(linearDrag);
 }
 
 void Rigidbody2D::SetAngularDrag(float value)
 {
+    if (!Finite("angularDrag", {value})) return;
     angularDragValue = std::max(0.0f, value);
     if (body) body->SetAngularDamping(angularDragValue);
 }
 
-Vector2 Rigidbody2D::velocity() const { return body ? FromB2(body->GetLinearVelocity()) : storedVelocity; }
+Vector2 Rigidbody2D::velocity() const { return body ? ToUnits(body->GetLinearVelocity(), UnitsPerMetre()) : storedVelocity; }
 
 void Rigidbody2D::SetVelocity(Vector2 value)
 {
+    if (!Finite("velocity", {value.x, value.y})) return;
     if (body) {
-        body->SetLinearVelocity(dh::ToB2(value));
+        body->SetLinearVelocity(ToMetres(value, UnitsPerMetre()));
     } else {
         storedVelocity = value;
     }
@@ -227,6 +252,7 @@ float Rigidbody2D::angularVelocity() const
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond)
 {
+    if (!Finite("angularVelocity", {degreesPerSecond})) return;
     if (body) {
         body->SetAngularVelocity(degreesPerSecond * Mathf::Deg2Rad);
     } else {
@@ -236,25 +262,32 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond)
 
 Vector2 Rigidbody2D::GetPointVelocity(Vector2 worldPoint) const
 {
-    return body ? FromB2(body->GetLinearVelocityFromWorldPoint(dh::ToB2(worldPoint))) : storedVelocity;
+    if (!body) return storedVelocity;
+    float s = UnitsPerMetre();
+    return ToUnits(body->GetLinearVelocityFromWorldPoint(ToMetres(worldPoint, s)), s);
 }
 
-Vector2 Rigidbody2D::position() const { return body ? FromB2(body->GetPosition()) : Vector2(transform().position()); }
+Vector2 Rigidbody2D::position() const
+{
+    return body ? ToUnits(body->GetPosition(), UnitsPerMetre()) : Vector2(transform().position());
+}
 
 float Rigidbody2D::rotation() const { return body ? body->GetAngle() * Mathf::Rad2Deg : transform().rotation(); }
 
 void Rigidbody2D::SetPosition(Vector2 value)
 {
+    if (!Finite("position", {value.x, value.y})) return;
     Vector3 p = transform().position();
     transform().SetPosition({value.x, value.y, p.z});
     if (!body) return;
-    body->SetTransform(dh::ToB2(value), body->GetAngle());
-    frozenPosition = value;
+    body->SetTransform(ToMetres(value, UnitsPerMetre()), body->GetAngle());
+    frozenPosition = FromB2(body->GetPosition());
     writtenPosition = {value.x, value.y, p.z};
 }
 
 void Rigidbody2D::SetRotation(float degrees)
 {
+    if (!Finite("rotation", {degrees})) return;
     transform().SetRotation(degrees);
     if (!body) return;
     body->SetTransform(body->GetPosition(), degrees * Mathf::Deg2Rad);
@@ -263,6 +296,7 @@ void Rigidbody2D::SetRotation(float degrees)
 
 void Rigidbody2D::MovePosition(Vector2 target)
 {
+    if (!Finite("MovePosition target", {target.x, target.y})) return;
     if (!body) {
         SetPosition(target);
         return;
@@ -272,6 +306,7 @@ void Rigidbody2D::MovePosition(Vector2 target)
 
 void Rigidbody2D::MoveRotation(float degrees)
 {
+    if (!Finite("MoveRotation target", {degrees})) return;
     if (!body) {
         SetRotation(degrees);
         return;
@@ -282,7 +317,9 @@ void Rigidbody2D::MoveRotation(float degrees)
 void Rigidbody2D::SetSimulated(bool value)
 {
     simulatedValue = value;
-    if (body) body->SetEnabled(value);
+    if (!body) return;
+    body->SetEnabled(value);
+    World().ReportChanges();
 }
 
 void Rigidbody2D::SetSleepMode(RigidbodySleepMode2D value)
@@ -320,21 +357,22 @@ void Rigidbody2D::SetContinuous(bool value)
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode)
 {
-    if (!body) return;
+    if (!body || !Finite("force", {force.x, force.y})) return;
     if (mode == ForceMode2D::Force) {
-        body->ApplyForceToCenter(dh::ToB2(force), true);
+        body->ApplyForceToCenter(ToMetres(force, UnitsPerMetre()), true);
     } else {
-        body->ApplyLinearImpulseToCenter(dh::ToB2(force), true);
+        body->ApplyLinearImpulseToCenter(ToMetres(force, UnitsPerMetre()), true);
     }
 }
 
 void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 worldPoint, ForceMode2D mode)
 {
-    if (!body) return;
+    if (!body || !Finite("force", {force.x, force.y, worldPoint.x, worldPoint.y})) return;
+    float s = UnitsPerMetre();
     if (mode == ForceMode2D::Force) {
-        body->ApplyForce(dh::ToB2(force), dh::ToB2(worldPoint), true);
+        body->ApplyForce(ToMetres(force, s), ToMetres(worldPoint, s), true);
     } else {
-        body->ApplyLinearImpulse(dh::ToB2(force), dh::ToB2(worldPoint), true);
+        body->ApplyLinearImpulse(ToMetres(force, s), ToMetres(worldPoint, s), true);
     }
 }
 
@@ -346,11 +384,13 @@ void Rigidbody2D::AddRelativeForce(Vector2 localForce, ForceMode2D mode)
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode)
 {
-    if (!body) return;
+    if (!body || !Finite("torque", {torque})) return;
+    // Torque carries length squared.
+    float s = UnitsPerMetre();
     if (mode == ForceMode2D::Force) {
-        body->ApplyTorque(torque, true);
+        body->ApplyTorque(torque / (s * s), true);
     } else {
-        body->ApplyAngularImpulse(torque, true);
+        body->ApplyAngularImpulse(torque / (s * s), true);
     }
 }
 
@@ -369,13 +409,17 @@ void Rigidbody2D::PickUpMovedTransform()
 {
     Vector3 p = transform().position();
     float degrees = transform().rotation();
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(degrees)) {
+        RefuseOnce("Rigidbody2D", "its transform is not finite; the body stays where it was");
+        return;
+    }
     bool moved = Differs(p.x, writtenPosition.x, 1e-4f) || Differs(p.y, writtenPosition.y, 1e-4f);
     bool turned = Differs(degrees, writtenRotation, 1e-3f);
     if (!moved && !turned) return;
-    body->SetTransform({p.x, p.y}, degrees * Mathf::Deg2Rad);
+    body->SetTransform(ToMetres(p, UnitsPerMetre()), degrees * Mathf::Deg2Rad);
     // A sleeping body's contacts are not updated: a trigger carried along must wake to be seen.
     WakeUp();
-    if (moved) frozenPosition = {p.x, p.y};
+    if (moved) frozenPosition = FromB2(body->GetPosition());
     writtenPosition = p;
     writtenRotation = degrees;
 }
@@ -392,13 +436,14 @@ void Rigidbody2D::BeforeStep(float dt)
     // Moves become the velocity that lands on the target in one step; the old one returns
     // after. Box2D caps the travel of one step, so longer moves jump instead.
     if (moveTarget) {
-        b2Vec2 delta = dh::ToB2(*moveTarget) - body->GetPosition();
+        b2Vec2 target = ToMetres(*moveTarget, UnitsPerMetre());
+        b2Vec2 delta = target - body->GetPosition();
         if (delta.Length() < 0.9f * b2_maxTranslation) {
-            velocityBeforeMove = FromB2(body->GetLinearVelocity());
+            velocityBeforeMove = FromB2(body->GetLinearVelocity());  // metres, put back after the step
             body->SetLinearVelocity((1.0f / dt) * delta);
         } else {
-            body->SetTransform(dh::ToB2(*moveTarget), body->GetAngle());
-            frozenPosition = *moveTarget;
+            body->SetTransform(target, body->GetAngle());
+            frozenPosition = FromB2(target);
         }
         body->SetAwake(true);
         moveTarget.reset();
@@ -448,7 +493,7 @@ void Rigidbody2D::AfterStep()
 
 void Rigidbody2D::WriteTransform()
 {
-    b2Vec2 p = body->GetPosition();
+    Vector2 p = ToUnits(body->GetPosition(), UnitsPerMetre());
     float z = writtenPosition.z;
     float degrees = body->GetAngle() * Mathf::Rad2Deg;
     transform().SetPosition({p.x, p.y, z});

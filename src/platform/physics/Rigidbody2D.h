@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -117,6 +118,8 @@ private:
     void ApplyConstraints();
     void WriteTransform();
     void PickUpMovedTransform();
+    // False, with a log line, when a value is NaN or infinite: Box2D would abort on it later.
+    bool Finite(const char* what, std::initializer_list<float> values) const;
 
     b2Body* body = nullptr;
     std::vector<Collider2D*> colliders;
@@ -141,7 +144,7 @@ private:
     std::optional<float> rotateTarget;
     std::optional<Vector2> velocityBeforeMove;
     std::optional<float> angularBeforeMove;
-    Vector2 frozenPosition;
+    Vector2 frozenPosition;  // Box2D metres, like the two above
     int depth = 0;
     bool attaching = false;
 };

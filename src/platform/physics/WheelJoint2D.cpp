@@ -23,13 +23,13 @@ b2Joint* WheelJoint2D::CreateJoint(b2World& physics, b2Body& a, b2Body& b)
     def.bodyA = &a;
     def.bodyB = &b;
     def.collideConnected = enableCollision();
-    def.localAnchorA = ToB2(anchor());
-    def.localAnchorB = ToB2(ConnectedAnchorIn(a, b));
+    def.localAnchorA = AnchorInMetres();
+    def.localAnchorB = ConnectedAnchorInMetres(a, b);
     float radians = suspensionValue.angle * Mathf::Deg2Rad;
     def.localAxisA = {std::cos(radians), std::sin(radians)};
     def.enableMotor = motorOn;
     def.motorSpeed = motorValue.motorSpeed * Mathf::Deg2Rad;
-    def.maxMotorTorque = motorValue.maxMotorTorque;
+    def.maxMotorTorque = TorqueInMetres(motorValue.maxMotorTorque);
     b2LinearStiffness(def.stiffness, def.damping, suspensionValue.frequency, suspensionValue.dampingRatio, &a, &b);
     return physics.CreateJoint(&def);
 }
@@ -46,6 +46,11 @@ void WheelJoint2D::BeforeStep()
 
 void WheelJoint2D::SetSuspension(JointSuspension2D value)
 {
+    bool valid = std::isfinite(value.angle) && std::isfinite(value.frequency) && std::isfinite(value.dampingRatio);
+    if (!valid || value.frequency < 0.0f || value.dampingRatio < 0.0f) {
+        RefuseOnce("WheelJoint2D", "suspension needs finite values, frequency and damping ratio not below 0");
+        return;
+    }
     bool axisChanged = value.angle != suspensionValue.angle;
     suspensionValue = value;
     if (axisChanged) Rebuild();
@@ -69,14 +74,14 @@ void WheelJoint2D::ApplyMotor()
     b2WheelJoint* wheel = AsWheel(joint);
     wheel->EnableMotor(motorOn);
     wheel->SetMotorSpeed(motorValue.motorSpeed * Mathf::Deg2Rad);
-    wheel->SetMaxMotorTorque(motorValue.maxMotorTorque);
+    wheel->SetMaxMotorTorque(TorqueInMetres(motorValue.maxMotorTorque));
     wheel->GetBodyA()->SetAwake(true);
     wheel->GetBodyB()->SetAwake(true);
 }
 
 float WheelJoint2D::jointSpeed() const { return joint ? AsWheel(joint)->GetJointAngularSpeed() * Mathf::Rad2Deg : 0.0f; }
 
-float WheelJoint2D::jointTranslation() const { return joint ? AsWheel(joint)->GetJointTranslation() : 0.0f; }
+float WheelJoint2D::jointTranslation() const { return joint ? AsWheel(joint)->GetJointTranslation() * UnitsPerMetre() : 0.0f; }
 
 void WheelJoint2D::ReadProperties(PropertyReader& reader)
 {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -10,6 +12,35 @@
 #include "platform/render/Image.h"
 
 namespace dh {
+
+namespace {
+
+// SDL 2.26's software triangle filler overflows (and crashes) on textured triangles whose
+// screen area times texture size passes about 7e8; big ones are cut until well under it.
+constexpr double MaxAreaTimesTexels = 1 << 28;
+
+DrawVertex Midpoint(const DrawVertex& a, const DrawVertex& b)
+{
+    auto mix = [](uint8_t x, uint8_t y) { return static_cast<uint8_t>((x + y + 1) / 2); };
+    return {(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f, mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a),
+            (a.u + b.u) * 0.5f, (a.v + b.v) * 0.5f};
+}
+
+void Subdivide(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, double texels, std::vector<DrawVertex>& out)
+{
+    const double area = std::fabs(double(b.x - a.x) * double(c.y - a.y) - double(c.x - a.x) * double(b.y - a.y)) * 0.5;
+    if (area * texels <= MaxAreaTimesTexels) {
+        out.insert(out.end(), {a, b, c});
+        return;
+    }
+    const DrawVertex ab = Midpoint(a, b), bc = Midpoint(b, c), ca = Midpoint(c, a);
+    Subdivide(a, ab, ca, texels, out);
+    Subdivide(ab, b, bc, texels, out);
+    Subdivide(ca, bc, c, texels, out);
+    Subdivide(ab, bc, ca, texels, out);
+}
+
+} // namespace
 
 static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex));
 static_assert(offsetof(DrawVertex, r) == offsetof(SDL_Vertex, color));
@@ -74,11 +105,28 @@ SDL_Texture* SdlBackend::TextureFor(const Image& image)
     return cached.texture;
 }
 
-void SdlBackend::Submit(SDL_Texture* texture, const Image*, const DrawVertex* vertices, int vertexCount,
+void SdlBackend::SetRenderer(SDL_Renderer* created)
+{
+    renderer = created;
+    SDL_RendererInfo info;
+    softwareRasteriser = created && SDL_GetRendererInfo(created, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+void SdlBackend::Submit(SDL_Texture* texture, const Image* image, const DrawVertex* vertices, int vertexCount,
                         const int* indices, int indexCount)
 {
-    SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount, indices,
-                       indexCount);
+    if (!image || !softwareRasteriser) {
+        SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount, indices,
+                           indexCount);
+        return;
+    }
+    const double texels = std::max(image->width(), image->height());
+    pieces.clear();
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        Subdivide(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], texels, pieces);
+    }
+    SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(pieces.data()),
+                       static_cast<int>(pieces.size()), nullptr, 0);
 }
 
 void SdlBackend::Draw(const DrawList& list, Color background)

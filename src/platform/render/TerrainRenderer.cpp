@@ -19,6 +19,7 @@ DH_REGISTER_COMPONENT(TerrainRenderer);
 namespace {
 
 constexpr float EdgeAboveShare = 1.0f / 3.0f;
+constexpr float ShadeDepth = 2.5f;
 
 bool SegmentInView(Vector2 a, Vector2 b, const Rect& view, float margin)
 {
@@ -64,19 +65,26 @@ void TerrainRenderer::Draw(DrawList& list) const
     if (const Sprite* sprite = EdgeSprite()) DrawEdge(list, world, *sprite);
 }
 
+// Two bands: the shade deepens over the first metres under the surface, following its
+// shape, then runs on to the bottom, so hills read as solid rather than as flat cut-outs.
 void TerrainRenderer::DrawFill(DrawList& list, const std::vector<Vector2>& world, float bottom) const
 {
+    const Color middle = Color::Lerp(groundColor, groundDeepColor, 0.6f);
     std::vector<DrawVertex> vertices;
     std::vector<int> indices;
     for (size_t i = 0; i + 1 < world.size(); ++i) {
         const Vector2 a = world[i], b = world[i + 1];
         if (!SegmentInView(a, b, list.View(), 0.0f)) continue;
+        const float aMid = std::max(a.y - ShadeDepth, bottom), bMid = std::max(b.y - ShadeDepth, bottom);
         const int base = static_cast<int>(vertices.size());
         vertices.push_back(DrawList::MakeVertex(list.WorldToPixel(a), groundColor, {}));
         vertices.push_back(DrawList::MakeVertex(list.WorldToPixel(b), groundColor, {}));
+        vertices.push_back(DrawList::MakeVertex(list.WorldToPixel({b.x, bMid}), middle, {}));
+        vertices.push_back(DrawList::MakeVertex(list.WorldToPixel({a.x, aMid}), middle, {}));
         vertices.push_back(DrawList::MakeVertex(list.WorldToPixel({b.x, bottom}), groundDeepColor, {}));
         vertices.push_back(DrawList::MakeVertex(list.WorldToPixel({a.x, bottom}), groundDeepColor, {}));
-        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3,
+                                       base + 3, base + 2, base + 4, base + 3, base + 4, base + 5});
     }
     list.AddTriangles(nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                       static_cast<int>(indices.size()));

@@ -139,11 +139,11 @@ TEST_F(JointTest, HingeLimitsHoldTheSwing)
     auto& barBody = Body(bar);
     auto& hinge = bar.AddComponent<HingeJoint2D>();
     hinge.SetAnchor({-1.0f, 0.0f});
-    hinge.SetLimits({-30.0f, 30.0f});
+    hinge.SetLimits({-20.0f, 50.0f});
     hinge.SetUseLimits(true);
     Frames(120);
-    EXPECT_NEAR(barBody.rotation(), -30.0f, 2.0f);  // hangs at the lower limit
-    EXPECT_NEAR(hinge.jointAngle(), 30.0f, 2.0f);   // the ground turned relative to the bar
+    EXPECT_NEAR(barBody.rotation(), -20.0f, 2.0f);  // falls clockwise onto the lower limit
+    EXPECT_NEAR(hinge.jointAngle(), -20.0f, 2.0f);
 }
 
 TEST_F(JointTest, JointWithoutABodyIsRefusedWithALogLine)

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "PhysicsFixture.h"
@@ -120,6 +121,41 @@ TEST_F(Rigidbody2DTest, ColliderWithoutAnyBodyIsRefusedWithALogLine)
     EXPECT_TRUE(log.Contains("Collider2D on 'Loose'"));
     EXPECT_FALSE(box.HasShapes());
     EXPECT_FALSE(Physics2D::OverlapCircle({0.0f, 0.0f}, 1.0f));
+}
+
+TEST_F(Rigidbody2DTest, NonFiniteInputIsIgnoredWithALogLine)
+{
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    Floor();
+    Rigidbody2D& body = *Crate("Crate", {0.0f, 2.0f}).GetComponent<Rigidbody2D>();
+    const std::function<void()> calls[] = {
+        [&] { body.SetVelocity({nan, 0.0f}); },
+        [&] { body.SetAngularVelocity(inf); },
+        [&] { body.AddForce({0.0f, inf}); },
+        [&] { body.AddForceAtPosition({1.0f, 0.0f}, {nan, nan}, ForceMode2D::Impulse); },
+        [&] { body.AddTorque(nan); },
+        [&] { body.SetPosition({inf, 0.0f}); },
+        [&] { body.MovePosition({nan, 1.0f}); },
+        [&] { body.SetCenterOfMass({nan, 0.0f}); },
+        [&] { body.SetGravityScale(nan); },
+    };
+    for (const auto& call : calls) {
+        LogCapture log;
+        call();
+        EXPECT_TRUE(log.Contains("not a finite number"));
+    }
+    // A transform that went bad leaves the body where it was instead of aborting in Box2D.
+    LogCapture log;
+    body.transform().SetPosition({nan, 1.0f});
+    Frames(60);
+    EXPECT_TRUE(log.Contains("not finite"));
+    EXPECT_NEAR(body.position().y, 0.5f, 0.05f);
+    GameObject& broken = Object("Broken", {nan, 0.0f});
+    broken.AddComponent<CircleCollider2D>();
+    Body(broken);
+    EXPECT_FALSE(broken.GetComponent<Rigidbody2D>()->HasBody());
+    Frames(1);
 }
 
 TEST_F(Rigidbody2DTest, FrozenAxesStayPut)
