@@ -17,9 +17,6 @@ public:
     // Points are world positions; otherwise local to the object.
     bool useWorldSpace = true;
 
-    void SetPositions(std::vector<Vector2> positions) { points = std::move(positions); }
-    size_t positionCount() const { return points.size(); }
-
     Rect bounds() const override;
     void Draw(DrawList& list) const override;
     void ReadProperties(PropertyReader& reader) override;
