@@ -17,6 +17,8 @@ public:
     // Points are world positions; otherwise local to the object.
     bool useWorldSpace = true;
 
+    void SetPositions(std::vector<Vector2> positions) { points = std::move(positions); }
+
     Rect bounds() const override;
     void Draw(DrawList& list) const override;
     void ReadProperties(PropertyReader& reader) override;
