@@ -2,6 +2,7 @@
 
 #include "app/Autopilot.h"
 
+#include "core/GameController.h"
 #include "demo/RenderDemo.h"
 #include "platform/app/AppRunner.h"
 #include "platform/audio/AudioSystem.h"
@@ -22,26 +23,22 @@ void SaveScreenshot(const std::string& path)
     if (!RenderSystem::SaveScreenshot(path)) Log::Error("cannot save the screenshot " + path);
 }
 
+// Until the splash screen and the menu exist, the game opens on the player's current
+// section (the tutorial on a first start).
+void BuildStartScene(Scene&)
+{
+    if (GameController::I) GameController::I->PlayGame();
+}
+
 void StartServices()
 {
     RenderSystem::Init(AppRunner::Window());
     AudioSystem::Init();
     if (!SceneCatalog::Has("render_demo")) SceneCatalog::Register("render_demo", BuildRenderDemo);
+    if (!SceneCatalog::Has(AppRunner::kFirstScene)) SceneCatalog::Register(AppRunner::kFirstScene, BuildStartScene);
     RunReport::RegisterReportSections();
     if (Options::Current().autopilot) Autopilot::Install();
     AppRunner::AddEventHandler(Input::HandleEvent);
-    ScriptCommands::Register("press", [](const ScriptCommand& command) {
-        if (!command.args.empty()) Input::PressButton(command.args.front());
-    });
-    ScriptCommands::Register("release", [](const ScriptCommand& command) {
-        if (!command.args.empty()) Input::ReleaseButton(command.args.front());
-    });
-    ScriptCommands::Register("key", [](const ScriptCommand& command) {
-        if (!command.args.empty() && command.args.front() == "back") Input::PressBack();
-    });
-    ScriptCommands::Register("tap", [](const ScriptCommand& command) {
-        if (!command.args.empty() && !Input::Tap(command.args.front())) Log::Error("tap: nothing named " + command.args.front());
-    });
     ScriptCommands::Register("screenshot", [](const ScriptCommand& command) {
         if (!command.args.empty()) SaveScreenshot(command.args.front());
     });
@@ -51,6 +48,8 @@ void StopServices()
 {
     const Options& options = Options::Current();
     if (!options.screenshotPath.empty()) SaveScreenshot(options.screenshotPath);
+    // The renderer goes before the runner destroys the window it draws into.
+    RenderSystem::Shutdown();
     AudioSystem::Shutdown();
 }
 

@@ -1,13 +1,17 @@
 #include "demo/ZombieDemo.h"
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/Layers.h"
-#include "platform/physics/BoxCollider2D.h"
+#include "platform/math/Mathf.h"
+#include "platform/physics/EdgeCollider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TerrainRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneCatalog.h"
@@ -20,9 +24,13 @@ namespace dh {
 
 namespace {
 
-constexpr float kGroundY = -5.1f;
-constexpr float kPoolSurfaceY = -4.4f;
+constexpr float kGroundY = -3.9f;
+constexpr float kPoolLeft = 3.9f;
+constexpr float kPoolRight = 9.3f;
+constexpr float kPoolSurfaceY = -3.85f;
 constexpr float kAttackLead = 0.8f;   // the hanging zombie's attack, before everyone falls
+
+constexpr float kOnGround = -100.0f;   // a kind's y: stand on the ground at its x
 
 struct Kind {
     const char* skeleton;
@@ -35,11 +43,11 @@ struct Kind {
 
 // Left to right; the hanging and the flying zombie start in the air over the pool.
 constexpr Kind kKinds[] = {
-    {"small_zombie", "Santa", "walk", {-8.0f, kGroundY}, {-2.0f, 3.0f}, Layers::ZOMBIEBONE},
-    {"small_zombie", "Halloween", "Run", {-6.2f, kGroundY}, {2.0f, 4.0f}, Layers::ZOMBIEBONE},
-    {"big_zombie", "TwoHeaded", "run2", {-3.8f, kGroundY}, {-1.0f, 2.0f}, Layers::ZOMBIEBONE},
-    {"big_running_zombie", "BlueWithBarrel", "run", {-1.0f, kGroundY}, {1.0f, 3.0f}, Layers::ZOMBIEBONE},
-    {"boss_zombie", "Cyber Big Boss", "idle", {2.2f, kGroundY}, {0.0f, 1.0f}, Layers::ZOMBIEBONE},
+    {"small_zombie", "Santa", "walk", {-8.0f, kOnGround}, {-2.0f, 3.0f}, Layers::ZOMBIEBONE},
+    {"small_zombie", "Halloween", "Run", {-6.2f, kOnGround}, {2.0f, 4.0f}, Layers::ZOMBIEBONE},
+    {"big_zombie", "TwoHeaded", "run2", {-3.8f, kOnGround}, {-1.0f, 2.0f}, Layers::ZOMBIEBONE},
+    {"big_running_zombie", "BlueWithBarrel", "run", {-1.0f, kOnGround}, {1.0f, 3.0f}, Layers::ZOMBIEBONE},
+    {"boss_zombie", "Cyber Big Boss", "idle", {2.2f, kOnGround}, {0.0f, 1.0f}, Layers::ZOMBIEBONE},
     {"hanging_zombie", "", "Hang", {5.4f, 0.4f}, {0.0f, 0.0f}, Layers::HANGINGZOMBINEBONE},
     {"flying_zombie", "Green", "Fly", {7.8f, -0.8f}, {-1.5f, 1.0f}, Layers::ZOMBIEBONE},
 };
@@ -55,22 +63,27 @@ GameObject& Sprite(Scene& scene, const char* name, const char* sprite, Vector2 p
     return object;
 }
 
+// Rolling ground with a dip where the pool sits.
+float GroundAt(float x)
+{
+    float dip = x > kPoolLeft && x < kPoolRight ? std::sin((x - kPoolLeft) / (kPoolRight - kPoolLeft) * Mathf::PI) : 0.0f;
+    return kGroundY + 0.3f * std::sin(0.5f * x) - 1.1f * dip;
+}
+
 void BuildScenery(Scene& scene)
 {
     GameObject& cameraObject = scene.CreateRoot("Main Camera");
     cameraObject.transform().localPosition = {0.0f, 0.0f, -10.0f};
     cameraObject.AddComponent<Camera>().orthographicSize = 5.4f;
     Sprite(scene, "Sky", "backgrounds/sky_day", {0.0f, 0.0f}, {64.0f, 1.0f}, Renderer::Sky);
-    // Grass tiles along the ground line, which runs 0.12 m above each tile's centre.
-    for (int i = 0; i < 9; ++i) {
-        Sprite(scene, "Grass", "terrain/grass_edge", {-10.24f + 2.56f * static_cast<float>(i), kGroundY - 0.12f},
-               {1.0f, 1.0f}, Renderer::Default);
-    }
+
+    std::vector<Vector2> line;
+    for (float x = -14.0f; x <= 14.0f; x += 0.25f) line.push_back({x, GroundAt(x)});
     GameObject& ground = scene.CreateRoot("Ground");
     ground.layer = Layers::ROAD;
-    ground.transform().localPosition = {0.0f, kGroundY - 0.5f};
     ground.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Static);
-    ground.AddComponent<BoxCollider2D>().SetSize({60.0f, 1.0f});
+    ground.AddComponent<EdgeCollider2D>().SetPoints(line);
+    ground.AddComponent<TerrainRenderer>().points = line;
 }
 
 } // namespace
@@ -86,7 +99,8 @@ void ZombieDemo::Build(Scene& scene)
     auto& demo = root.AddComponent<ZombieDemo>();
     for (const Kind& kind : kKinds) {
         GameObject& object = GameObject::Create(std::string(kind.skeleton) + " " + kind.animation, &root);
-        object.transform().localPosition = kind.position;
+        float y = kind.position.y == kOnGround ? GroundAt(kind.position.x) : kind.position.y;
+        object.transform().localPosition = {kind.position.x, y};
         auto& animation = SkeletonAnimation::AddTo(object, kind.skeleton, kind.skin, kind.animation);
         auto& ragdoll = object.AddComponent<SkeletonRagdoll>();
         ragdoll.rootMass = 3.0f;
@@ -98,10 +112,10 @@ void ZombieDemo::Build(Scene& scene)
     SkeletonAnimation::AddTo(*demo.balloon, "balloon", "", "float");
 
     GameObject& pool = GameObject::Create("Pool", &root);
-    pool.transform().localPosition = {6.6f, kPoolSurfaceY};
+    pool.transform().localPosition = {(kPoolLeft + kPoolRight) * 0.5f, kPoolSurfaceY};
     demo.pool = &pool.AddComponent<Water2D>();
-    demo.pool->width = 5.4f;
-    demo.pool->depth = 1.2f;
+    demo.pool->width = kPoolRight - kPoolLeft;
+    demo.pool->depth = 1.6f;
     demo.pool->sortingLayer = Renderer::Foreground;
 }
 

@@ -8,7 +8,7 @@
 
 namespace dh {
 
-GameObject& LevelLook::Show(GameObject& owner, Vector2 offset, int sortingLayer, int sortingOrder, bool flipX) const
+GameObject& LevelLook::Show(GameObject& owner, int sortingLayer, int sortingOrder, bool flipX) const
 {
     GameObject& look = GameObject::Create("Look", &owner);
     look.transform().localPosition = {offset.x, offset.y, 0.0f};

@@ -4,6 +4,6 @@
 
 namespace dh {
 
-void LevelPlaceholder::Awake() { Look().Show(gameObject(), Vector2::Zero(), Renderer::Default, 5); }
+void LevelPlaceholder::Awake() { Look().Show(gameObject(), Renderer::Default, 5); }
 
 } // namespace dh

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"
@@ -31,9 +32,33 @@ void Parallax::Awake()
 {
     if (sprites.empty()) return;
     for (int i = 0; i < tiles; ++i) {
-        const LevelLook tile{sprites[static_cast<size_t>(i) % sprites.size()], tileSize, Color::White()};
         const float x = (static_cast<float>(i) - static_cast<float>(tiles - 1) / 2.0f) * tileSize.x;
-        tile.Show(gameObject(), {x, 0.0f}, Renderer::Background, sortingOrder).name = "Tile" + std::to_string(i);
+        const LevelLook tile{sprites[static_cast<size_t>(i) % sprites.size()], tileSize, Color::White(), {x, 0.0f}};
+        tile.Show(gameObject(), Renderer::Background, sortingOrder).name = "Tile" + std::to_string(i);
+    }
+}
+
+// The layer follows a share of the camera's motion, so it seems to lie further away, and
+// tiles that fall behind the view move ahead so the strip never ends.
+void Parallax::LateUpdate()
+{
+    const Camera* camera = Camera::main();
+    if (!camera || tiles <= 0) return;
+    const Vector3 cameraPosition = camera->transform().position();
+    if (!following) {
+        following = true;
+        lastCameraX = cameraPosition.x;
+    }
+    Transform& layer = transform();
+    layer.localPosition.x += (cameraPosition.x - lastCameraX) * parallaxSpeed.x;
+    lastCameraX = cameraPosition.x;
+
+    const Rect view = camera->ViewBounds();
+    const float stripWidth = static_cast<float>(tiles) * tileSize.x;
+    for (const auto& tile : gameObject().children()) {
+        Transform& t = tile->transform();
+        if (t.position().x + tileSize.x * 0.5f < view.x) t.localPosition.x += stripWidth;
+        if (t.position().x - tileSize.x * 0.5f > view.xMax()) t.localPosition.x -= stripWidth;
     }
 }
 

@@ -14,6 +14,7 @@ public:
     void ReadProperties(PropertyReader& reader) override;
     // Lays the tiles side by side, centred on the layer.
     void Awake() override;
+    void LateUpdate() override;
 
     std::vector<std::string> sprites;
     int tiles = 3;
@@ -22,6 +23,10 @@ public:
     bool hasMultipleBGs = false;
     bool isFirstDiff = false;
     int sortingOrder = -10;
+
+private:
+    bool following = false;
+    float lastCameraX = 0.0f;
 };
 
 } // namespace dh

@@ -20,7 +20,7 @@ void Prop::ReadProperties(PropertyReader& reader)
 
 void Prop::Awake()
 {
-    LevelLook{sprite, size, color}.Show(gameObject(), {0.0f, size.y / 2.0f}, Renderer::Midground, sortingOrder, flipX);
+    LevelLook{sprite, size, color, {0.0f, size.y / 2.0f}}.Show(gameObject(), Renderer::Midground, sortingOrder, flipX);
 }
 
 DH_REGISTER_COMPONENT(Prop);

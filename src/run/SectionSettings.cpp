@@ -53,7 +53,7 @@ void SectionSettings::Awake()
     // The sky fades from skyTop at the top of the view to skyBottom; it rides with the camera.
     const float viewHeight = 2.0f * cameraSize;
     const LevelLook sky{"levels/sky", {viewHeight * 3.0f, viewHeight}, skyTop};
-    sky.Show(camera->gameObject(), Vector2::Zero(), Renderer::Sky, 0).name = "Sky";
+    sky.Show(camera->gameObject(), Renderer::Sky, 0).name = "Sky";
 }
 
 DH_REGISTER_COMPONENT(SectionSettings);

@@ -13,7 +13,8 @@ void Water::ReadProperties(PropertyReader& reader)
     AuthoredValues::ReadSize(reader, "size", size);
 }
 
-LevelLook Water::Look() const { return {"levels/water", size, Color::White().WithAlpha(0.85f)}; }
+// The pool reaches down from its surface.
+LevelLook Water::Look() const { return {"levels/water", size, Color::White().WithAlpha(0.85f), {0.0f, -size.y / 2.0f}}; }
 
 DH_REGISTER_COMPONENT(Water);
 

@@ -56,19 +56,25 @@ std::string SectionBuilder::SceneName(int level, int section)
     return level == 0 ? "lvl_tutorial" : "lvl_" + std::to_string(level) + "_" + std::to_string(section);
 }
 
-std::vector<SectionBuilder::Feature> SectionBuilder::UnlockedFeatures() const
+const std::vector<std::pair<int, SectionBuilder::Feature>>& SectionBuilder::Introductions()
 {
-    // Each level brings its own new things and keeps the earlier ones.
+    // The level each thing first appears in; running zombies come with the packs of level 7.
     static const std::vector<std::pair<int, Feature>> introduced{
         {0, Feature::Crates},  {0, Feature::Zombies},      {2, Feature::Barrels}, {2, Feature::Ramp},
         {3, Feature::Planks},  {3, Feature::Water},        {4, Feature::Hanging}, {4, Feature::Flying},
         {4, Feature::Cones},   {5, Feature::Geyser},       {5, Feature::TreeSpot}, {6, Feature::Bridge},
-        {8, Feature::FlyingBarrel}, {9, Feature::Saw},     {9, Feature::Escalator},
+        {7, Feature::Zombies}, {8, Feature::FlyingBarrel}, {9, Feature::Saw},     {9, Feature::Escalator},
     };
+    return introduced;
+}
+
+bool SectionBuilder::Fits(Feature feature) const { return feature != Feature::Water || theme.wet || plan.level == 3; }
+
+std::vector<SectionBuilder::Feature> SectionBuilder::UnlockedFeatures() const
+{
     std::vector<Feature> unlocked;
-    for (const auto& [level, feature] : introduced) {
-        if (plan.level < level) continue;
-        if (feature == Feature::Water && !theme.wet && plan.level != 3) continue;
+    for (const auto& [level, feature] : Introductions()) {
+        if (plan.level < level || !Fits(feature)) continue;
         unlocked.push_back(feature);
         // Zombies and crates are the staple; the level that introduces a thing shows it often.
         if (feature == Feature::Zombies || feature == Feature::Crates || level == plan.level) {
@@ -76,6 +82,28 @@ std::vector<SectionBuilder::Feature> SectionBuilder::UnlockedFeatures() const
         }
     }
     return unlocked;
+}
+
+std::vector<SectionBuilder::Feature> SectionBuilder::NewFeatures() const
+{
+    std::vector<Feature> fresh;
+    for (const auto& [level, feature] : Introductions()) {
+        if (level == plan.level && Fits(feature)) fresh.push_back(feature);
+    }
+    return fresh;
+}
+
+SectionBuilder::Feature SectionBuilder::NextFeature(const std::vector<Feature>& unlocked, std::vector<Feature>& toShow,
+                                                    int sinceZombies)
+{
+    // A section opens with what its level brings, and zombies are never far apart.
+    if (!toShow.empty()) {
+        const Feature next = toShow.front();
+        toShow.erase(toShow.begin());
+        return next;
+    }
+    if (sinceZombies >= 3) return Feature::Zombies;
+    return unlocked[static_cast<size_t>(random.Int(0, static_cast<int>(unlocked.size()) - 1))];
 }
 
 double SectionBuilder::FeatureWidth(Feature feature)
@@ -118,6 +146,8 @@ void SectionBuilder::ShapeRoad(Placement& p)
 void SectionBuilder::PlanFeatures()
 {
     const std::vector<Feature> unlocked = UnlockedFeatures();
+    std::vector<Feature> toShow = NewFeatures();
+    int sinceZombies = 0;
     const double bossX = plan.length - 45.0;
     const bool hasBoss = plan.level >= 3 && plan.section == 3;
     const double lastX = (hasBoss ? bossX - 10.0 : plan.length - 25.0);
@@ -125,8 +155,13 @@ void SectionBuilder::PlanFeatures()
     double x = runUp;
     while (x < lastX) {
         const double chestTarget = plan.length * (chestsPlaced + 0.5) / std::max(1, plan.chests);
-        Placement p{unlocked[static_cast<size_t>(random.Int(0, static_cast<int>(unlocked.size()) - 1))], x, 0.0, 0};
-        if (chestsPlaced < plan.chests && x >= chestTarget - 20.0) p = {Feature::Chest, x, 0.0, chestsPlaced++};
+        Placement p{Feature::Chest, x, 0.0, chestsPlaced};
+        if (chestsPlaced < plan.chests && x >= chestTarget - 20.0) {
+            ++chestsPlaced;
+        } else {
+            p.feature = NextFeature(unlocked, toShow, sinceZombies);
+            sinceZombies = p.feature == Feature::Zombies ? 0 : sinceZombies + 1;
+        }
         p.width = FeatureWidth(p.feature);
         if (p.x + p.width > lastX) break;
         ShapeRoad(p);
@@ -164,18 +199,20 @@ Json SectionBuilder::Build()
     for (const Placement& p : placements) Emit(p, obstacles, chests, zombies, hazards);
 
     // Every section drives with the same rig: run controller, car loader, camera and HUD.
-    Json objects = Json::array({BuildSettings(), Json{{"prefab", "run/run_rig"}, {"name", "Run"}}, BuildTrack(),
-                                BuildTerrain(), BuildBackground(), BuildProps()});
+    Json rig{{"prefab", "run/run_rig"}, {"name", "Run"}};
+    // The run switches the snow on where the level's table asks for it.
+    if (theme.winter) rig["overrides"] = {{"LevelController", {{"LevelController", {{"snowParticleSystems", {"/Snow"}}}}}}};
+    Json objects = Json::array({BuildSettings(), std::move(rig), BuildTrack(), BuildTerrain(), BuildBackground(), BuildProps()});
     for (Json* group : {&obstacles, &chests, &zombies, &hazards}) {
         if (group->contains("children")) objects.push_back(std::move(*group));
     }
     if (plan.level == 0) objects.push_back(BuildTurboHint());
     if (theme.winter) objects.push_back(BuildLights());
     if (theme.winter) {
-        Json snow = SceneJson::Object("Snow", 0, 12);
+        Json snow = SceneJson::Object("Snow", 0, 10);
         Json& fall = SceneJson::AddComponent(snow, "SnowFall");
         fall["width"] = 60;
-        fall["rate"] = plan.level >= 10 ? 60 : 35;
+        fall["rate"] = plan.level >= 10 ? 90 : 60;
         objects.push_back(std::move(snow));
     }
     return Json{{"name", SceneName(plan.level, plan.section)}, {"objects", std::move(objects)}};
@@ -531,7 +568,7 @@ void SectionBuilder::Emit(const Placement& p, Json& obstacles, Json& chests, Jso
         Json& water = SceneJson::AddComponent(pool, "Water");
         water["slowdownForce"] = SceneJson::Cm(0.1 + 0.1 * difficulty);
         water["gravityScale"] = 1.5;
-        water["size"] = Json::array({SceneJson::Cm(p.width - 1.0), 1.5});
+        water["size"] = Json::array({SceneJson::Cm(p.width - 2.0), 1.5});
         Json collider = SceneJson::Object("CarCollider", 0, 0, triggerLayer);
         SceneJson::AddComponent(collider, "WaterCarCollider")["water"] = Ref("..");
         SceneJson::AddChild(pool, std::move(collider));

@@ -39,7 +39,11 @@ private:
         int number;      // feature's own count (its index for chests)
     };
 
+    static const std::vector<std::pair<int, Feature>>& Introductions();
+    bool Fits(Feature feature) const;
     std::vector<Feature> UnlockedFeatures() const;
+    std::vector<Feature> NewFeatures() const;
+    Feature NextFeature(const std::vector<Feature>& unlocked, std::vector<Feature>& toShow, int sinceZombies);
     double FeatureWidth(Feature feature);
     void ShapeRoad(Placement& placement);
     void PlanFeatures();

@@ -103,12 +103,12 @@ void MusicComposer::RenderNotes()
     ParallelJobs::Run(jobs.size(), 4, [&](size_t i) { *jobs[i].second = Render(*jobs[i].first); });
 }
 
-void MusicComposer::Mix(const Placement& placement, float* target, int channels, int sliceBegin, int sliceEnd) const
+void MusicComposer::Mix(const Placement& placement, std::vector<float>& target, int sliceBegin, int sliceEnd) const
 {
     const SongVoice& voice = *std::get<0>(placement.note);
     const std::vector<float>& note = renderedNotes.at(placement.note);
     const float gain = placement.gain * voice.gain;
-    const float left = channels == 1 ? gain : gain * std::min(1.0f, 1.0f - voice.pan);
+    const float left = gain * std::min(1.0f, 1.0f - voice.pan);
     const float right = gain * std::min(1.0f, 1.0f + voice.pan);
     // The note may wrap round the end of the loop, even more than once; add the parts
     // that fall into the slice.
@@ -120,14 +120,10 @@ void MusicComposer::Mix(const Placement& placement, float* target, int channels,
         const int from = std::max(frame, sliceBegin);
         const int to = std::min(frame + run, sliceEnd);
         const float* in = note.data() + offset + (from - frame);
-        float* out = target + static_cast<size_t>(from) * channels;
-        if (channels == 1) {
-            for (int i = 0; i < to - from; ++i) out[i] += in[i] * left;
-        } else {
-            for (int i = 0; i < to - from; ++i) {
-                out[2 * i] += in[i] * left;
-                out[2 * i + 1] += in[i] * right;
-            }
+        float* out = target.data() + static_cast<size_t>(from) * 2;
+        for (int i = 0; i < to - from; ++i) {
+            out[2 * i] += in[i] * left;
+            out[2 * i + 1] += in[i] * right;
         }
         offset += run;
     }
@@ -136,8 +132,8 @@ void MusicComposer::Mix(const Placement& placement, float* target, int channels,
 void MusicComposer::PlayDrums()
 {
     for (int bar = 0; bar < song.bars; ++bar) {
-        // Every eighth bar ends its phrase with a snare fill.
-        const bool fill = bar % 8 == 7 && !song.fillPattern.empty();
+        // Every eighth bar and the last one end their phrase with a snare fill.
+        const bool fill = (bar % 8 == 7 || bar == song.bars - 1) && !song.fillPattern.empty();
         const std::string& snares = fill ? song.fillPattern : song.snarePattern;
         for (int s = 0; s < kStepsPerBar; ++s) {
             const float at = StepStart(bar * kStepsPerBar + s);
@@ -208,31 +204,6 @@ void MusicComposer::PlayMelody()
     }
 }
 
-void MusicComposer::AddLeadWithEcho(const std::vector<float>& lead, std::vector<float>& mix) const
-{
-    const SongVoice& voice = song.lead;
-    const float toLeft = std::min(1.0f, 1.0f - voice.pan);
-    const float toRight = std::min(1.0f, 1.0f + voice.pan);
-    const int delay = std::clamp(static_cast<int>(song.leadEchoSteps * static_cast<float>(stepFrames)), 1, totalFrames);
-    // Ping-pong delay line; the first lap only fills it, so the echo of the end of the
-    // loop sounds over its start.
-    std::vector<float> line(static_cast<size_t>(delay) * 2, 0.0f);
-    for (int lap = 0; lap < 2; ++lap) {
-        for (int n = 0, slot = 0; n < totalFrames; ++n) {
-            const int from = n >= delay ? n - delay : n - delay + totalFrames;
-            const float echoLeft = lead[static_cast<size_t>(from)] * toRight + song.leadEchoFeedback * line[2 * slot + 1];
-            const float echoRight = lead[static_cast<size_t>(from)] * toLeft + song.leadEchoFeedback * line[2 * slot];
-            line[2 * slot] = echoLeft;
-            line[2 * slot + 1] = echoRight;
-            if (++slot == delay) slot = 0;
-            if (lap == 0) continue;
-            const float dry = lead[static_cast<size_t>(n)];
-            mix[2 * static_cast<size_t>(n)] += dry * toLeft + song.leadEchoWet * echoLeft;
-            mix[2 * static_cast<size_t>(n) + 1] += dry * toRight + song.leadEchoWet * echoRight;
-        }
-    }
-}
-
 AudioClipPtr MusicComposer::Compose(const char* name, float peak)
 {
     PlayDrums();
@@ -242,23 +213,21 @@ AudioClipPtr MusicComposer::Compose(const char* name, float peak)
     PlayMelody();
     RenderNotes();
     std::vector<float> mix(static_cast<size_t>(totalFrames) * 2, 0.0f);
-    std::vector<float> lead(static_cast<size_t>(totalFrames), 0.0f);
+    std::vector<float> lead(mix.size(), 0.0f);
     // Time slices of the loop mix on separate cores; each adds its notes in the same order.
     constexpr int kSlices = 8;
     ParallelJobs::Run(kSlices, 4, [&](size_t slice) {
         const int begin = static_cast<int>(static_cast<int64_t>(totalFrames) * static_cast<int64_t>(slice) / kSlices);
         const int end = static_cast<int>(static_cast<int64_t>(totalFrames) * static_cast<int64_t>(slice + 1) / kSlices);
-        for (const Placement& placement : placements) {
-            if (placement.lead) {
-                Mix(placement, lead.data(), 1, begin, end);
-            } else {
-                Mix(placement, mix.data(), 2, begin, end);
-            }
-        }
+        for (const Placement& placement : placements) Mix(placement, placement.lead ? lead : mix, begin, end);
     });
-    AddLeadWithEcho(lead, mix);
+    SoundBuilder::EchoStereo(lead, static_cast<int>(song.leadEchoSteps * static_cast<float>(stepFrames)), song.leadEchoFeedback,
+                             song.leadEchoWet, true);
     float loudest = 0.0f;
-    for (float value : mix) loudest = std::max(loudest, std::fabs(value));
+    for (size_t i = 0; i < mix.size(); ++i) {
+        mix[i] += lead[i];
+        loudest = std::max(loudest, std::fabs(mix[i]));
+    }
     const float scale = loudest > 0.0f ? peak / loudest : 0.0f;
     for (float& value : mix) value *= scale;
     return std::make_shared<AudioClip>(name, 2, std::move(mix));

@@ -65,8 +65,7 @@ private:
     void RenderNotes();
     std::vector<float> Render(const NoteKey& note) const;
     // Adds the part of a placed note that falls into frames [sliceBegin, sliceEnd).
-    void Mix(const Placement& placement, float* target, int channels, int sliceBegin, int sliceEnd) const;
-    void AddLeadWithEcho(const std::vector<float>& lead, std::vector<float>& mix) const;
+    void Mix(const Placement& placement, std::vector<float>& target, int sliceBegin, int sliceEnd) const;
     float StepStart(int step) const;
 
     const Song& song;

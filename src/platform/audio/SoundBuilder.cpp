@@ -87,13 +87,45 @@ private:
     float factor;
 };
 
-float Envelope(const SynthLayer& layer, float t, float decayFactor)
-{
-    float level = t < layer.attack ? t / layer.attack : layer.sustain + (1.0f - layer.sustain) * decayFactor;
-    const float untilEnd = layer.length - t;
-    if (untilEnd < layer.release) level *= std::max(untilEnd, 0.0f) / layer.release;
-    return level;
-}
+// Attack ramp, exponential fall towards the sustain level, and a fade over the release
+// at the end of the layer, stepped a frame at a time without divisions.
+class Envelope {
+public:
+    Envelope(const SynthLayer& layer, bool steady)
+        : attackFrames(steady ? 0 : static_cast<int>(layer.attack * SoundBuilder::kRate)),
+          attackStep(attackFrames > 0 ? 1.0f / static_cast<float>(attackFrames) : 0.0f),
+          decayStep(!steady && layer.decay > 0.0f ? std::exp(-1.0f / (layer.decay * SoundBuilder::kRate)) : 1.0f),
+          sustain(steady ? 1.0f : layer.sustain),
+          endFrame(static_cast<int>(layer.length * SoundBuilder::kRate)),
+          releaseFrames(steady ? 0 : std::max(1, static_cast<int>(layer.release * SoundBuilder::kRate))),
+          releaseStep(releaseFrames > 0 ? 1.0f / static_cast<float>(releaseFrames) : 0.0f)
+    {
+    }
+
+    float Level(int frame)
+    {
+        float level;
+        if (frame < attackFrames) {
+            level = static_cast<float>(frame) * attackStep;
+        } else {
+            level = sustain + (1.0f - sustain) * fall;
+            fall *= decayStep;
+        }
+        const int untilEnd = endFrame - frame;
+        if (untilEnd < releaseFrames) level *= static_cast<float>(std::max(untilEnd, 0)) * releaseStep;
+        return level;
+    }
+
+private:
+    int attackFrames;
+    float attackStep;
+    float decayStep;
+    float sustain;
+    float fall = 1.0f;
+    int endFrame;
+    int releaseFrames;
+    float releaseStep;
+};
 
 // A rational tanh: close enough for saturation and many times cheaper.
 float SoftClip(float x)
@@ -127,7 +159,7 @@ SoundBuilder::SoundBuilder(float seconds, uint32_t seedValue, bool periodic)
       seed(seedValue)
 {
     const int rendered = prerollFrames + frames;
-    buffer.assign(static_cast<size_t>(rendered) * 2, 0.0f);
+    buffer.assign(static_cast<size_t>(rendered), 0.0f);
     if (periodic) {
         SynthNoise noise(seed ^ 0xA5A5A5A5u);
         periodicNoise.resize(static_cast<size_t>(frames));
@@ -201,7 +233,7 @@ void SoundBuilder::Add(const SynthLayer& source)
         layer.vibratoHz = QuantisedToPeriod(layer.vibratoHz);
         layer.tremoloHz = QuantisedToPeriod(layer.tremoloHz);
     }
-    const int available = static_cast<int>(buffer.size() / 2);
+    const int available = static_cast<int>(buffer.size()) / channels;
     count = std::min(count, available - start);
     if (count <= 0) return;
 
@@ -209,22 +241,23 @@ void SoundBuilder::Add(const SynthLayer& source)
     SynthFilter filter(layer.filter, layer.resonance);
     Glide pitch(layer.freq, layer.freqEnd, layer.freqTau);
     Glide cutoff(layer.cutoff, layer.cutoffEnd, layer.cutoffTau);
-    const float decayStep = layer.decay > 0.0f ? std::exp(-1.0f / (layer.decay * kRate)) : 1.0f;
-    float decayFactor = 1.0f;
+    Envelope envelope(layer, periodic);
     const float left = layer.gain * std::min(1.0f, 1.0f - layer.pan);
     const float right = layer.gain * std::min(1.0f, 1.0f + layer.pan);
-    stereo = stereo || layer.pan != 0.0f;
+    if (layer.pan != 0.0f) MakeStereo();
     const float vibratoDepth = layer.vibratoCents / 1200.0f;
     // Loops wobble the phase instead of the frequency, which keeps whole cycles per period.
     const bool wobbles = periodic && vibratoDepth != 0.0f;
     const float wobbleScale = wobbles ? vibratoDepth * 0.6931f / (6.2831853f * layer.vibratoHz) : 0.0f;
     const Saturation saturate(layer.drive);
+    const bool steadyPitch = layer.freqEnd <= 0.0f && vibratoDepth == 0.0f;
     double phase = 0.0;
     std::array<float, kBlock> hz{}, wobble{}, value{};
 
     for (int blockStart = 0; blockStart < count; blockStart += kBlock) {
         const int size = std::min(kBlock, count - blockStart);
-        for (int i = 0; i < size; ++i) {
+        for (int i = 0; i < size && steadyPitch; ++i) hz[i] = layer.freq;
+        for (int i = 0; i < size && !steadyPitch; ++i) {
             const float t = static_cast<float>(blockStart + i) * kInverseRate;
             float frequency = pitch.Next();
             if (vibratoDepth != 0.0f) {
@@ -241,21 +274,38 @@ void SoundBuilder::Add(const SynthLayer& source)
         filter.SetCutoff(cutoff.Skip(size), kRate);
         filter.Process(value.data(), size);
         for (int i = 0; i < size; ++i) {
-            const float t = static_cast<float>(blockStart + i) * kInverseRate;
-            if (layer.attack <= 0.0f || t >= layer.attack) decayFactor *= decayStep;
-            float level = periodic ? 1.0f : Envelope(layer, t, decayFactor);
-            if (layer.tremoloDepth > 0.0f) level *= 1.0f - layer.tremoloDepth * 0.5f * (1.0f + FastSine(layer.tremoloHz * t));
-            const float sample = saturate(value[i]) * level;
-            const size_t at = static_cast<size_t>(start + blockStart + i) * 2;
-            buffer[at] += sample * left;
-            buffer[at + 1] += sample * right;
+            float level = envelope.Level(blockStart + i);
+            if (layer.tremoloDepth > 0.0f) {
+                const float t = static_cast<float>(blockStart + i) * kInverseRate;
+                level *= 1.0f - layer.tremoloDepth * 0.5f * (1.0f + FastSine(layer.tremoloHz * t));
+            }
+            value[i] = saturate(value[i]) * level;
+        }
+        float* out = buffer.data() + static_cast<size_t>(start + blockStart) * channels;
+        if (channels == 1) {
+            for (int i = 0; i < size; ++i) out[i] += value[i] * left;
+        } else {
+            for (int i = 0; i < size; ++i) {
+                out[2 * i] += value[i] * left;
+                out[2 * i + 1] += value[i] * right;
+            }
         }
     }
     ++layerCount;
 }
 
+void SoundBuilder::MakeStereo()
+{
+    if (channels == 2) return;
+    std::vector<float> wide(buffer.size() * 2);
+    for (size_t n = 0; n < buffer.size(); ++n) wide[2 * n] = wide[2 * n + 1] = buffer[n];
+    buffer = std::move(wide);
+    channels = 2;
+}
+
 void SoundBuilder::Echo(float delaySeconds, float feedback, float wet)
 {
+    MakeStereo();
     const int delay = static_cast<int>(delaySeconds * kRate);
     if (periodFrames == 0) {
         EchoStereo(buffer, delay, feedback, wet, false);
@@ -265,26 +315,55 @@ void SoundBuilder::Echo(float delaySeconds, float feedback, float wet)
         EchoStereo(period, delay, feedback, wet, true);
         std::copy(period.begin(), period.end(), kept);
     }
-    stereo = true;
 }
 
 void SoundBuilder::EchoStereo(std::vector<float>& samples, int delayFrames, float feedback, float wet, bool circular)
 {
     const int total = static_cast<int>(samples.size() / 2);
-    const int delay = std::clamp(delayFrames, 1, std::max(1, total));
-    std::vector<float> echo(samples.size(), 0.0f);
-    const int passes = circular ? 2 : 1;
-    for (int i = 0; i < passes * total; ++i) {
-        const int n = i < total ? i : i - total;
-        int source = n - delay;
-        if (source < 0 && !circular) continue;
-        if (source < 0) source += total;
-        for (int c = 0; c < 2; ++c) {
-            const size_t other = static_cast<size_t>(source) * 2 + (1 - c);
-            echo[static_cast<size_t>(n) * 2 + c] = samples[other] + feedback * echo[other];
+    if (total == 0) return;
+    const int delay = std::clamp(delayFrames, 1, total);
+    // The repeats of the last delay frames, and their dry input (the buffer already holds
+    // the wet sum there). The ring position runs on across laps, so a slot always holds
+    // the frame a delay ago.
+    std::vector<float> echoes(static_cast<size_t>(delay) * 2, 0.0f);
+    std::vector<float> dry(static_cast<size_t>(delay) * 2, 0.0f);
+    size_t slot = 0;
+    // Ping-pong: each repeat crosses to the other side.
+    auto feed = [&](float inLeft, float inRight) {
+        float* echo = echoes.data() + slot;
+        const float left = inRight + feedback * echo[1];
+        echo[1] = inLeft + feedback * echo[0];
+        echo[0] = left;
+    };
+    auto advance = [&] {
+        slot += 2;
+        if (slot == echoes.size()) slot = 0;
+    };
+    float* data = samples.data();
+    const size_t wrap = static_cast<size_t>(total - delay) * 2;  // where frame n - delay lives, for n < delay
+    if (circular) {
+        // A first lap only fills the ring, so the echo of the end sounds over the start.
+        for (int n = 0; n < total; ++n) {
+            const float* in = n < delay ? data + wrap + static_cast<size_t>(n) * 2 : data + static_cast<size_t>(n - delay) * 2;
+            feed(in[0], in[1]);
+            advance();
         }
     }
-    for (size_t i = 0; i < samples.size(); ++i) samples[i] += wet * echo[i];
+    for (int n = 0; n < total; ++n) {
+        float* here = data + static_cast<size_t>(n) * 2;
+        if (n >= delay) {
+            feed(dry[slot], dry[slot + 1]);
+        } else if (circular) {
+            feed(data[wrap + static_cast<size_t>(n) * 2], data[wrap + static_cast<size_t>(n) * 2 + 1]);
+        } else {
+            feed(0.0f, 0.0f);
+        }
+        dry[slot] = here[0];
+        dry[slot + 1] = here[1];
+        here[0] += wet * echoes[slot];
+        here[1] += wet * echoes[slot + 1];
+        advance();
+    }
 }
 
 void SoundBuilder::Saturate(float drive)
@@ -295,30 +374,25 @@ void SoundBuilder::Saturate(float drive)
 
 AudioClipPtr SoundBuilder::Build(std::string name, float peak)
 {
-    const size_t offset = static_cast<size_t>(prerollFrames) * 2;
-    const size_t count = static_cast<size_t>(frames) * 2;
+    std::vector<float> samples(buffer.begin() + static_cast<std::ptrdiff_t>(prerollFrames) * channels, buffer.end());
     float loudest = 0.0f;
-    for (size_t i = 0; i < count; ++i) loudest = std::max(loudest, std::fabs(buffer[offset + i]));
+    for (float value : samples) loudest = std::max(loudest, std::fabs(value));
     const float scale = loudest > 0.0f ? peak / loudest : 0.0f;
-    const int channels = stereo ? 2 : 1;
+    for (float& value : samples) value *= scale;
     // A one-shot cut off mid-layer still ends at silence.
     const int fadeFrames = periodFrames > 0 ? 0 : std::min(frames, static_cast<int>(0.003f * kRate));
-    std::vector<float> samples(static_cast<size_t>(frames) * channels);
-    for (int n = 0; n < frames; ++n) {
-        const int untilEnd = frames - 1 - n;
-        const float fade = untilEnd < fadeFrames ? static_cast<float>(untilEnd) / fadeFrames : 1.0f;
-        for (int c = 0; c < channels; ++c) {
-            samples[static_cast<size_t>(n) * channels + c] = buffer[offset + static_cast<size_t>(n) * 2 + c] * scale * fade;
-        }
+    for (int n = frames - fadeFrames; n < frames; ++n) {
+        const float fade = static_cast<float>(frames - 1 - n) / static_cast<float>(fadeFrames);
+        for (int c = 0; c < channels; ++c) samples[static_cast<size_t>(n) * channels + c] *= fade;
     }
     return std::make_shared<AudioClip>(std::move(name), channels, std::move(samples));
 }
 
 std::vector<float> SoundBuilder::TakeMono()
 {
+    if (channels == 1 && prerollFrames == 0) return std::move(buffer);
     std::vector<float> mono(static_cast<size_t>(frames));
-    for (int n = 0; n < frames; ++n) mono[static_cast<size_t>(n)] = buffer[static_cast<size_t>(n) * 2];
+    for (int n = 0; n < frames; ++n) mono[static_cast<size_t>(n)] = buffer[static_cast<size_t>(prerollFrames + n) * channels];
     return mono;
 }
-
 } // namespace dh

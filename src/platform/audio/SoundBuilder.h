@@ -58,8 +58,8 @@ public:
     std::vector<float> TakeMono();
 
     int Frames() const { return frames; }
-    // Ping-pong feedback echo on an interleaved stereo buffer; circular runs round twice
-    // so the echo of the end lands on the start.
+    // Ping-pong feedback echo, in place, on an interleaved stereo buffer; a circular one
+    // lets the echo of the end sound over the start.
     static void EchoStereo(std::vector<float>& stereo, int delayFrames, float feedback, float wet, bool circular);
     static constexpr float kRate = static_cast<float>(AudioClip::kSampleRate);
 
@@ -69,14 +69,15 @@ private:
     double Oscillate(const SynthLayer& layer, const float* hz, const float* wobble, float* out, int count, double phase,
                      int frame, class SynthNoise& noise) const;
     float QuantisedToPeriod(float hz) const;
+    void MakeStereo();
 
     int frames;
     int periodFrames;  // > 0 for loops
     int prerollFrames;
     uint32_t seed;
     int layerCount = 0;
-    bool stereo = false;
-    std::vector<float> buffer;  // interleaved stereo
+    int channels = 1;           // mono until a layer is panned or an echo is added
+    std::vector<float> buffer;  // interleaved
     std::vector<float> periodicNoise;
 };
 

@@ -42,6 +42,13 @@ DrawVertex DrawList::MakeVertex(Vector2 pixel, Color color, Vector2 uv)
 
 void DrawList::AddSprite(const Sprite& sprite, const Vector2 corners[4], Color color, bool flipX, bool flipY)
 {
+    const Vector2 pixels[4] = {WorldToPixel(corners[0]), WorldToPixel(corners[1]), WorldToPixel(corners[2]),
+                               WorldToPixel(corners[3])};
+    AddPixelSprite(sprite, pixels, color, flipX, flipY);
+}
+
+void DrawList::AddPixelSprite(const Sprite& sprite, const Vector2 corners[4], Color color, bool flipX, bool flipY)
+{
     const float w = static_cast<float>(sprite.image->width());
     const float h = static_cast<float>(sprite.image->height());
     float u0 = sprite.pixelRect.x / w, u1 = sprite.pixelRect.xMax() / w;
@@ -50,10 +57,10 @@ void DrawList::AddSprite(const Sprite& sprite, const Vector2 corners[4], Color c
     if (flipX) std::swap(u0, u1);
     if (flipY) std::swap(vTop, vBottom);
     const DrawVertex quad[4] = {
-        MakeVertex(WorldToPixel(corners[0]), color, {u0, vBottom}),
-        MakeVertex(WorldToPixel(corners[1]), color, {u1, vBottom}),
-        MakeVertex(WorldToPixel(corners[2]), color, {u1, vTop}),
-        MakeVertex(WorldToPixel(corners[3]), color, {u0, vTop}),
+        MakeVertex(corners[0], color, {u0, vBottom}),
+        MakeVertex(corners[1], color, {u1, vBottom}),
+        MakeVertex(corners[2], color, {u1, vTop}),
+        MakeVertex(corners[3], color, {u0, vTop}),
     };
     static constexpr int QuadIndices[6] = {0, 1, 2, 0, 2, 3};
     AddTriangles(sprite.image, quad, 4, QuadIndices, 6);

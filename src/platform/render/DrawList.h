@@ -45,6 +45,9 @@ public:
     // A textured quad from four world corners (bottom-left, bottom-right, top-right, top-left)
     // and the sprite's region; flips mirror the texture coordinates.
     void AddSprite(const Sprite& sprite, const Vector2 corners[4], Color color, bool flipX = false, bool flipY = false);
+    // The same with corners already in pixels (interface drawing), in the same order.
+    void AddPixelSprite(const Sprite& sprite, const Vector2 pixelCorners[4], Color color, bool flipX = false,
+                        bool flipY = false);
     // Triangles already in pixels. Indices are relative to the given vertices.
     void AddTriangles(const Image* image, const DrawVertex* vertices, int vertexCount, const int* indices, int indexCount);
 

@@ -21,10 +21,18 @@ namespace dh {
 
 namespace {
 
+struct OverlayEntry {
+    int id;
+    int order;
+    RenderSystem::Overlay draw;
+};
+
 struct State {
     std::unique_ptr<RenderBackend> backend;
     DrawList frameList;
     int hook = -1;
+    std::vector<OverlayEntry> overlays;
+    int nextOverlayId = 1;
 };
 
 // Never destroyed at exit: by then the window that owns the renderer may be gone with SDL.
@@ -98,6 +106,21 @@ void RenderSystem::RenderFrame()
     RenderInto(*state.backend);
 }
 
+int RenderSystem::AddOverlay(int order, Overlay overlay)
+{
+    State& state = Current();
+    auto& overlays = state.overlays;
+    const auto at = std::upper_bound(overlays.begin(), overlays.end(), order,
+                                     [](int value, const OverlayEntry& entry) { return value < entry.order; });
+    overlays.insert(at, {state.nextOverlayId, order, std::move(overlay)});
+    return state.nextOverlayId++;
+}
+
+void RenderSystem::RemoveOverlay(int id)
+{
+    std::erase_if(Current().overlays, [id](const OverlayEntry& entry) { return entry.id == id; });
+}
+
 void RenderSystem::RenderInto(RenderBackend& backend)
 {
     State& state = Current();
@@ -108,6 +131,9 @@ void RenderSystem::RenderInto(RenderBackend& backend)
     } else {
         state.frameList.Begin({}, 1.0f, 0.0f, w, h);
     }
+    // A copy: an overlay may add or remove overlays.
+    const std::vector<OverlayEntry> overlays = state.overlays;
+    for (const OverlayEntry& entry : overlays) entry.draw(state.frameList);
     backend.Draw(state.frameList, camera ? camera->backgroundColor : Color::Black());
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,12 @@ public:
     static void RenderFrame();
     // Renders the current frame with the software backend at 1920 x 1080 into a PNG.
     static bool SaveScreenshot(const std::string& path);
+
+    // Drawing in pixels over the world (the interface canvases), lowest order first, after
+    // every world renderer, in frames and screenshots alike. Returns an id for removal.
+    using Overlay = std::function<void(DrawList& list)>;
+    static int AddOverlay(int order, Overlay overlay);
+    static void RemoveOverlay(int id);
 
     // The draw list of every loaded scene seen by camera in a width x height target.
     static void BuildDrawList(DrawList& list, const Camera& camera, int width, int height);

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
+#include "platform/render/DrawList.h"
 #include "platform/render/RenderBackend.h"
 
 struct SDL_Renderer;
@@ -10,10 +12,10 @@ struct SDL_Texture;
 namespace dh {
 
 class Image;
-struct DrawVertex;
 
-// Shared drawing through an SDL renderer: images become textures on first use (and again
-// after they change), each batch is one geometry call.
+// Shared drawing through an SDL renderer: images become textures on first use (updated
+// after they change), each batch is one geometry call. SDL's software rasteriser gets big
+// textured triangles cut smaller, which it needs.
 class SdlBackend : public RenderBackend {
 public:
     ~SdlBackend() override;
@@ -24,14 +26,11 @@ public:
 
 protected:
     SdlBackend() = default;
-    void SetRenderer(SDL_Renderer* created) { renderer = created; }
+    void SetRenderer(SDL_Renderer* created);
     // Textures and renderer, before what the renderer draws into goes away.
     void DestroyRenderer();
     SDL_Renderer* sdlRenderer() const { return renderer; }
     virtual void Present() {}
-    // One batch's triangles; indices count from vertices.
-    virtual void Submit(SDL_Texture* texture, const Image* image, const DrawVertex* vertices, int vertexCount,
-                        const int* indices, int indexCount);
 
 private:
     struct CachedTexture {
@@ -39,9 +38,14 @@ private:
         uint32_t version = 0;
     };
     SDL_Texture* TextureFor(const Image& image);
+    // One batch's triangles; indices count from vertices.
+    void Submit(SDL_Texture* texture, const Image* image, const DrawVertex* vertices, int vertexCount,
+                const int* indices, int indexCount);
     void DestroyTextures();
 
     SDL_Renderer* renderer = nullptr;
+    bool softwareRasteriser = false;
+    std::vector<DrawVertex> pieces;
     std::unordered_map<uint32_t, CachedTexture> textures;
 };
 

@@ -1,9 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <vector>
-
-#include "platform/render/DrawList.h"
 
 #include "platform/render/SdlBackend.h"
 
@@ -23,13 +20,8 @@ public:
     uint32_t PixelAt(int x, int y) const;
     bool SavePng(const std::string& path) const;
 
-protected:
-    void Submit(SDL_Texture* texture, const Image* image, const DrawVertex* vertices, int vertexCount,
-                const int* indices, int indexCount) override;
-
 private:
     SDL_Surface* surface = nullptr;
-    std::vector<DrawVertex> pieces;
 };
 
 } // namespace dh

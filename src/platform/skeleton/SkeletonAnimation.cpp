@@ -25,19 +25,19 @@ SkeletonAnimation& SkeletonAnimation::AddTo(GameObject& object, const std::strin
 
 bool SkeletonAnimation::Initialize()
 {
-    if (animationState) return true;
+    if (animationState) return renderer->valid();
     if (!renderer) renderer = GetComponent<SkeletonRenderer>();
     if (!renderer) renderer = &gameObject().AddComponent<SkeletonRenderer>();
     if (renderer->skeletonDataName.empty()) {
         renderer->skeletonDataName = skeletonDataName;
         renderer->initialSkinName = initialSkinName;
     }
-    if (!renderer->Initialize()) return false;
+    bool loaded = renderer->Initialize();
     animationState = std::make_unique<AnimationState>(renderer->data());
-    if (!animationName.empty()) SetAnimationName(animationName);
+    if (!animationName.empty() && loaded) SetAnimationName(animationName);
     animationState->Apply(renderer->skeleton());
     renderer->UpdateWorldTransform();
-    return true;
+    return loaded;
 }
 
 Skeleton& SkeletonAnimation::skeleton() { return renderer->skeleton(); }

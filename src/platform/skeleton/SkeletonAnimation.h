@@ -25,9 +25,9 @@ public:
                                     const std::string& skinName = {}, const std::string& startAnimation = {},
                                     bool loopStart = true);
 
-    // Builds the renderer's skeleton and the state (once); false if the data cannot load.
+    // Builds the renderer's skeleton and the state (once); false if the data cannot load,
+    // in which case both exist but are empty, so calls log instead of crashing.
     bool Initialize();
-    bool valid() const { return animationState != nullptr; }
     Skeleton& skeleton();
     AnimationState& state() { return *animationState; }
     SkeletonRenderer& skeletonRenderer() { return *renderer; }

@@ -312,6 +312,15 @@ std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& skelet
     return data;
 }
 
+std::shared_ptr<const SkeletonData> SkeletonData::Empty(const std::string& skeletonName)
+{
+    auto data = std::make_shared<SkeletonData>();
+    data->name = skeletonName;
+    data->bones.push_back({"root"});
+    data->skins.push_back({"default", {}});
+    return data;
+}
+
 void SkeletonData::SetAssetsRoot(std::string root) { AssetsRoot() = std::move(root); }
 
 } // namespace dh

@@ -19,18 +19,16 @@ Color Multiply(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a 
 
 bool SkeletonRenderer::Initialize()
 {
-    if (skeletonInstance) return true;
-    if (skeletonDataName.empty()) {
-        Log::Error("SkeletonRenderer on " + gameObject().Path() + ": no skeleton named");
-        return false;
-    }
-    skeletonData = SkeletonData::Load(skeletonDataName);
-    if (!skeletonData) return false;
+    if (skeletonInstance) return loaded;
+    if (skeletonDataName.empty()) Log::Error("SkeletonRenderer on " + gameObject().Path() + ": no skeleton named");
+    skeletonData = skeletonDataName.empty() ? nullptr : SkeletonData::Load(skeletonDataName);
+    loaded = skeletonData != nullptr;
+    if (!loaded) skeletonData = SkeletonData::Empty(skeletonDataName);
     skeletonInstance = std::make_unique<Skeleton>(skeletonData);
-    if (!initialSkinName.empty()) skeletonInstance->SetSkin(initialSkinName);
+    if (loaded && !initialSkinName.empty()) skeletonInstance->SetSkin(initialSkinName);
     skeletonInstance->SetSlotsToSetupPose();
     UpdateWorldTransform();
-    return true;
+    return loaded;
 }
 
 void SkeletonRenderer::Awake()

@@ -20,9 +20,10 @@ public:
     std::string initialSkinName;    // empty: the default skin
     Color color = Color::White();
 
-    // Loads the data and builds the skeleton (once); false, with a logged reason, if it cannot.
+    // Loads the data and builds the skeleton (once). False, with a logged reason, when the
+    // data cannot load; the skeleton is then an empty one, which draws nothing.
     bool Initialize();
-    bool valid() const { return skeletonInstance != nullptr; }
+    bool valid() const { return loaded; }
     Skeleton& skeleton() { return *skeletonInstance; }
     const Skeleton& skeleton() const { return *skeletonInstance; }
     std::shared_ptr<const SkeletonData> data() const { return skeletonData; }
@@ -44,6 +45,7 @@ private:
 
     std::shared_ptr<const SkeletonData> skeletonData;
     std::unique_ptr<Skeleton> skeletonInstance;
+    bool loaded = false;
     struct CachedSprite {
         const Attachment* attachment;
         const Sprite* sprite;

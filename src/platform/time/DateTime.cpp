@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/time/Clock.h"
+
 namespace dh {
 
 namespace {
@@ -151,6 +153,8 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     const int64_t seconds = int64_t{std::clamp(hour, 0, 23)} * 3600 + std::clamp(minute, 0, 59) * 60 + std::clamp(second, 0, 59);
     ticks = DaysFromCivil(year, month, day) * kTicksPerDay + seconds * TimeSpan::kTicksPerSecond;
 }
+
+DateTime DateTime::Now() { return Clock::Current().Now(); }
 
 DateTime DateTime::FromTicks(int64_t t) { return DateTime(std::clamp<int64_t>(t, 0, MaxValue().ticks)); }
 

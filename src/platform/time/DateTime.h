@@ -24,6 +24,8 @@ public:
     // Out-of-range fields are clamped into a valid date rather than rejected.
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
     static DateTime FromTicks(int64_t ticks);
+    // The current local time of the game's clock (Clock::Current()).
+    static DateTime Now();
 
     int Year() const;
     int Month() const;

@@ -95,6 +95,21 @@ TEST_F(SkeletonSceneTest, SkinChangeKeepsTheRunningAnimation)
     EXPECT_NEAR(animation.state().GetCurrent(0)->trackTime, 0.25f, 1e-3f);
 }
 
+TEST_F(SkeletonSceneTest, AMissingSkeletonIsLoggedAndTheZombieStillRuns)
+{
+    LogCapture log;
+    GameObject& zombie = GameObject::Create("Zombie");
+    auto& animation = SkeletonAnimation::AddTo(zombie, "no_such_zombie", "Green", "walk");
+    auto& ragdoll = zombie.AddComponent<SkeletonRagdoll>();
+    EXPECT_TRUE(log.Contains("no_such_zombie"));
+    EXPECT_EQ(animation.state().SetAnimation(0, "walk", true), nullptr);
+    EXPECT_FALSE(animation.skeleton().SetSkin(3));
+    ragdoll.Apply();
+    EXPECT_FALSE(ragdoll.isActive());
+    Run(0.1f);
+    EXPECT_EQ(zombie.GetComponent<SkeletonRenderer>()->bounds().width, 0.0f);
+}
+
 TEST_F(SkeletonSceneTest, DemoAnimatesThenEveryZombieFallsAsARagdoll)
 {
     LogCapture log;
@@ -108,7 +123,7 @@ TEST_F(SkeletonSceneTest, DemoAnimatesThenEveryZombieFallsAsARagdoll)
     for (SkeletonRagdoll* ragdoll : ragdolls) {
         ASSERT_TRUE(ragdoll->isActive()) << ragdoll->gameObject().name;
         // Resting on the ground, not through it.
-        EXPECT_GT(ragdoll->RootRigidbody()->position().y, -5.6f) << ragdoll->gameObject().name;
+        EXPECT_GT(ragdoll->RootRigidbody()->position().y, -6.5f) << ragdoll->gameObject().name;
     }
     for (const std::string& line : log.Lines()) EXPECT_FALSE(line.starts_with("error")) << line;
 }

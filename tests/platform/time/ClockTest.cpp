@@ -35,6 +35,8 @@ TEST(ClockTest, CurrentIsTheInstalledClock)
     ManualClock manual;
     Clock::SetCurrent(&manual);
     EXPECT_EQ(Clock::Current().Now(), manual.Now());
+    manual.Advance(TimeSpan::FromSeconds(30));
+    EXPECT_EQ(DateTime::Now(), manual.Now());
     Clock::SetCurrent(nullptr);
     EXPECT_LT(std::abs((Clock::Current().Now() - SystemClock::LocalNow()).TotalSeconds()), 5.0);
 }
