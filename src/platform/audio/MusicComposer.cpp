@@ -71,15 +71,19 @@ float MusicComposer::StepStart(int step) const
 void MusicComposer::Play(const SongVoice& voice, int midi, float step, int steps, float gain, bool lead)
 {
     // Drums sound the same whatever the note and length, so they share one rendering.
-    const NoteKey note{&voice, voice.pitched ? midi : 0, voice.pitched ? steps : 0};
-    placements.push_back({note, step, gain, lead});
-    renderedNotes.try_emplace(note);
+    const NoteKey note{&voice, voice.pitched ? midi : 0};
+    const int length = voice.pitched ? steps : 0;
+    placements.push_back({note, step, length, gain, lead});
+    Note& rendered = renderedNotes[note];
+    rendered.steps = std::max(rendered.steps, length);
 }
 
-std::vector<float> MusicComposer::Render(const NoteKey& note) const
+float MusicComposer::NoteSeconds(int steps) const { return static_cast<float>(steps * stepFrames) / SoundBuilder::kRate; }
+
+std::vector<float> MusicComposer::Render(const NoteKey& note, int steps) const
 {
-    const auto& [voice, midi, steps] = note;
-    const float noteSeconds = static_cast<float>(steps * stepFrames) / SoundBuilder::kRate;
+    const auto& [voice, midi] = note;
+    const float noteSeconds = NoteSeconds(steps);
     float longest = voice->pitched ? noteSeconds + voice->tail : 0.0f;
     for (const SynthLayer& layer : voice->layers) longest = std::max(longest, layer.at + (voice->pitched ? 0.0f : layer.length));
     SoundBuilder builder(longest, voice->seed * 7919u + static_cast<uint32_t>(midi * 131 + steps));
@@ -88,42 +92,66 @@ std::vector<float> MusicComposer::Render(const NoteKey& note) const
             const float hz = Hz(midi);
             layer.freq *= hz;
             layer.freqEnd *= hz;
-            layer.length = noteSeconds + voice->tail;
-            layer.release = voice->tail + 0.01f;
+            // Rings on past the buffer: each placement applies its own release.
+            layer.length = longest + 1.0f;
         }
         builder.Add(layer);
     }
     return builder.TakeMono();
 }
 
+MusicComposer::Cut MusicComposer::CutOf(const Placement& placement, int renderedFrames) const
+{
+    const SongVoice& voice = *placement.note.first;
+    if (!voice.pitched) return {renderedFrames, renderedFrames, 0.0f};
+    const float seconds = NoteSeconds(placement.steps) + voice.tail;
+    const int frames = std::min(renderedFrames, static_cast<int>(std::lround(seconds * SoundBuilder::kRate)));
+    const int end = static_cast<int>(seconds * SoundBuilder::kRate);
+    const int release = std::max(1, static_cast<int>((voice.tail + 0.01f) * SoundBuilder::kRate));
+    return {frames, end - release, 1.0f / static_cast<float>(release)};
+}
+
 void MusicComposer::RenderNotes()
 {
-    std::vector<std::pair<const NoteKey*, std::vector<float>*>> jobs;
-    for (auto& [note, samples] : renderedNotes) jobs.emplace_back(&note, &samples);
-    ParallelJobs::Run(jobs.size(), 4, [&](size_t i) { *jobs[i].second = Render(*jobs[i].first); });
+    std::vector<std::pair<const NoteKey*, Note*>> jobs;
+    for (auto& [key, note] : renderedNotes) jobs.emplace_back(&key, &note);
+    ParallelJobs::Run(jobs.size(), 4, [&](size_t i) { jobs[i].second->samples = Render(*jobs[i].first, jobs[i].second->steps); });
 }
 
 void MusicComposer::Mix(const Placement& placement, std::vector<float>& target, int sliceBegin, int sliceEnd) const
 {
-    const SongVoice& voice = *std::get<0>(placement.note);
-    const std::vector<float>& note = renderedNotes.at(placement.note);
+    const SongVoice& voice = *placement.note.first;
+    const std::vector<float>& note = renderedNotes.at(placement.note).samples;
     const float gain = placement.gain * voice.gain;
     const float left = gain * std::min(1.0f, 1.0f - voice.pan);
     const float right = gain * std::min(1.0f, 1.0f + voice.pan);
+    const Cut cut = CutOf(placement, static_cast<int>(note.size()));
     // The note may wrap round the end of the loop, even more than once; add the parts
     // that fall into the slice.
     const int start = static_cast<int>(placement.step * static_cast<float>(stepFrames)) % totalFrames;
-    const int length = static_cast<int>(note.size());
-    for (int offset = 0; offset < length;) {
+    for (int offset = 0; offset < cut.frames;) {
         const int frame = (start + offset) % totalFrames;
-        const int run = std::min(length - offset, totalFrames - frame);
+        const int run = std::min(cut.frames - offset, totalFrames - frame);
         const int from = std::max(frame, sliceBegin);
         const int to = std::min(frame + run, sliceEnd);
-        const float* in = note.data() + offset + (from - frame);
+        if (to <= from) {
+            offset += run;
+            continue;
+        }
+        // Note frames [first, first + count) land on [from, to); the tail of the note fades.
+        const int first = offset + (from - frame);
+        const int count = to - from;
+        const int steady = std::clamp(cut.releaseStart - first, 0, count);
+        const float* in = note.data() + first;
         float* out = target.data() + static_cast<size_t>(from) * 2;
-        for (int i = 0; i < to - from; ++i) {
+        for (int i = 0; i < steady; ++i) {
             out[2 * i] += in[i] * left;
             out[2 * i + 1] += in[i] * right;
+        }
+        for (int i = steady; i < count; ++i) {
+            const float fade = std::max(static_cast<float>(cut.releaseStart - first - i) * cut.releaseStep + 1.0f, 0.0f);
+            out[2 * i] += in[i] * fade * left;
+            out[2 * i + 1] += in[i] * fade * right;
         }
         offset += run;
     }

@@ -42,8 +42,22 @@ inline float SineOfWrapped(double phase)
     return table[index] + (table[index + 1] - table[index]) * fraction;
 }
 
-// phase in cycles, any sign
-inline float FastSine(double phase) { return SineOfWrapped(Wrap(phase)); }
+// A sine for vibrato and tremolo: a phase stepped each frame rather than a product per frame.
+class Lfo {
+public:
+    explicit Lfo(float hz) : step(static_cast<double>(hz) * kInverseRate) {}
+    float Next()
+    {
+        const float value = SineOfWrapped(phase);
+        phase += step;
+        if (phase >= 1.0) phase -= 1.0;
+        return value;
+    }
+
+private:
+    double step;
+    double phase = 0.0;
+};
 
 // Band-limited step correction for saw and square edges.
 inline float PolyBlep(double t, double dt)
@@ -138,7 +152,11 @@ float SoftClip(float x)
 class Saturation {
 public:
     explicit Saturation(float drive) : amount(1.0f + std::max(drive, 0.0f)), normal(1.0f / SoftClip(amount)), active(drive > 0.0f) {}
-    float operator()(float x) const { return active ? SoftClip(x * amount) * normal : x; }
+    void Apply(float* samples, int count) const
+    {
+        if (!active) return;
+        for (int i = 0; i < count; ++i) samples[i] = SoftClip(samples[i] * amount) * normal;
+    }
 
 private:
     float amount;
@@ -251,17 +269,19 @@ void SoundBuilder::Add(const SynthLayer& source)
     const float wobbleScale = wobbles ? vibratoDepth * 0.6931f / (6.2831853f * layer.vibratoHz) : 0.0f;
     const Saturation saturate(layer.drive);
     const bool steadyPitch = layer.freqEnd <= 0.0f && vibratoDepth == 0.0f;
+    const bool tremolo = layer.tremoloDepth > 0.0f;
+    Lfo vibrato(layer.vibratoHz);
+    Lfo tremor(layer.tremoloHz);
     double phase = 0.0;
     std::array<float, kBlock> hz{}, wobble{}, value{};
+    hz.fill(layer.freq);
 
     for (int blockStart = 0; blockStart < count; blockStart += kBlock) {
         const int size = std::min(kBlock, count - blockStart);
-        for (int i = 0; i < size && steadyPitch; ++i) hz[i] = layer.freq;
         for (int i = 0; i < size && !steadyPitch; ++i) {
-            const float t = static_cast<float>(blockStart + i) * kInverseRate;
             float frequency = pitch.Next();
             if (vibratoDepth != 0.0f) {
-                const float swing = FastSine(layer.vibratoHz * t);
+                const float swing = vibrato.Next();
                 if (wobbles) {
                     wobble[i] = frequency * wobbleScale * swing;
                 } else {
@@ -273,14 +293,9 @@ void SoundBuilder::Add(const SynthLayer& source)
         phase = Oscillate(layer, hz.data(), wobbles ? wobble.data() : nullptr, value.data(), size, phase, blockStart, noise);
         filter.SetCutoff(cutoff.Skip(size), kRate);
         filter.Process(value.data(), size);
-        for (int i = 0; i < size; ++i) {
-            float level = envelope.Level(blockStart + i);
-            if (layer.tremoloDepth > 0.0f) {
-                const float t = static_cast<float>(blockStart + i) * kInverseRate;
-                level *= 1.0f - layer.tremoloDepth * 0.5f * (1.0f + FastSine(layer.tremoloHz * t));
-            }
-            value[i] = saturate(value[i]) * level;
-        }
+        saturate.Apply(value.data(), size);
+        for (int i = 0; i < size && !periodic; ++i) value[i] *= envelope.Level(blockStart + i);
+        for (int i = 0; i < size && tremolo; ++i) value[i] *= 1.0f - layer.tremoloDepth * 0.5f * (1.0f + tremor.Next());
         float* out = buffer.data() + static_cast<size_t>(start + blockStart) * channels;
         if (channels == 1) {
             for (int i = 0; i < size; ++i) out[i] += value[i] * left;
@@ -343,7 +358,12 @@ void SoundBuilder::EchoStereo(std::vector<float>& samples, int delayFrames, floa
     const size_t wrap = static_cast<size_t>(total - delay) * 2;  // where frame n - delay lives, for n < delay
     if (circular) {
         // A first lap only fills the ring, so the echo of the end sounds over the start.
-        for (int n = 0; n < total; ++n) {
+        // Repeats fade by the feedback each delay; the lap starts where they have faded
+        // below anything a float mix keeps.
+        constexpr float kInaudible = 1e-7f;
+        const float repeats = feedback > 0.0f && feedback < 1.0f ? std::ceil(std::log(kInaudible) / std::log(feedback)) + 1.0f : 1e9f;
+        const int history = static_cast<int>(std::min(static_cast<float>(total), repeats * static_cast<float>(delay)));
+        for (int n = total - history; n < total; ++n) {
             const float* in = n < delay ? data + wrap + static_cast<size_t>(n) * 2 : data + static_cast<size_t>(n - delay) * 2;
             feed(in[0], in[1]);
             advance();
@@ -368,8 +388,7 @@ void SoundBuilder::EchoStereo(std::vector<float>& samples, int delayFrames, floa
 
 void SoundBuilder::Saturate(float drive)
 {
-    const Saturation saturate(drive);
-    for (float& value : buffer) value = saturate(value);
+    Saturation(drive).Apply(buffer.data(), static_cast<int>(buffer.size()));
 }
 
 AudioClipPtr SoundBuilder::Build(std::string name, float peak)
