@@ -1,6 +1,8 @@
 #include "platform/audio/MusicComposer.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cctype>
 #include <cmath>
 #include <sstream>
@@ -45,6 +47,14 @@ int ParseNote(const std::string& text)
 
 float Hz(int midi) { return 440.0f * std::exp2((static_cast<float>(midi) - 69.0f) / 12.0f); }
 
+// Compares the bits of |x|, which order as the values do and let the loop vectorise.
+float LargestMagnitude(const float* samples, size_t count)
+{
+    uint32_t largest = 0;
+    for (size_t i = 0; i < count; ++i) largest = std::max(largest, std::bit_cast<uint32_t>(samples[i]) & 0x7FFFFFFFu);
+    return std::bit_cast<float>(largest);
+}
+
 float HitGain(char hit) { return hit == 'g' ? 0.4f : 1.0f; }
 
 // Steps a note at index lasts: itself plus the holds after it.
@@ -56,6 +66,22 @@ int HeldSteps(const std::string& pattern, size_t index)
 }
 
 } // namespace
+
+void MusicComposer::ForEachSlice(const std::function<void(size_t slice, int begin, int end)>& work) const
+{
+    ParallelJobs::Run(kSlices, 4, [&](size_t slice) {
+        const int begin = static_cast<int>(static_cast<int64_t>(totalFrames) * static_cast<int64_t>(slice) / kSlices);
+        const int end = static_cast<int>(static_cast<int64_t>(totalFrames) * static_cast<int64_t>(slice + 1) / kSlices);
+        work(slice, begin, end);
+    });
+}
+
+void MusicComposer::MixSlice(std::vector<float>& mix, bool lead, int begin, int end) const
+{
+    for (const Placement& placement : placements) {
+        if (placement.lead == lead) Mix(placement, mix, begin, end);
+    }
+}
 
 MusicComposer::MusicComposer(const Song& songIn)
     : song(songIn), stepFrames(static_cast<int>(std::lround(SoundBuilder::kRate * 60.0f / song.bpm / 4.0f))),
@@ -241,23 +267,20 @@ AudioClipPtr MusicComposer::Compose(const char* name, float peak)
     PlayMelody();
     RenderNotes();
     std::vector<float> mix(static_cast<size_t>(totalFrames) * 2, 0.0f);
-    std::vector<float> lead(mix.size(), 0.0f);
-    // Time slices of the loop mix on separate cores; each adds its notes in the same order.
-    constexpr int kSlices = 8;
-    ParallelJobs::Run(kSlices, 4, [&](size_t slice) {
-        const int begin = static_cast<int>(static_cast<int64_t>(totalFrames) * static_cast<int64_t>(slice) / kSlices);
-        const int end = static_cast<int>(static_cast<int64_t>(totalFrames) * static_cast<int64_t>(slice + 1) / kSlices);
-        for (const Placement& placement : placements) Mix(placement, placement.lead ? lead : mix, begin, end);
-    });
-    SoundBuilder::EchoStereo(lead, static_cast<int>(song.leadEchoSteps * static_cast<float>(stepFrames)), song.leadEchoFeedback,
+    // The lead goes in alone first, so its echo runs in place; the rest adds on top.
+    ForEachSlice([&](size_t, int begin, int end) { MixSlice(mix, true, begin, end); });
+    SoundBuilder::EchoStereo(mix, static_cast<int>(song.leadEchoSteps * static_cast<float>(stepFrames)), song.leadEchoFeedback,
                              song.leadEchoWet, true);
-    float loudest = 0.0f;
-    for (size_t i = 0; i < mix.size(); ++i) {
-        mix[i] += lead[i];
-        loudest = std::max(loudest, std::fabs(mix[i]));
-    }
-    const float scale = loudest > 0.0f ? peak / loudest : 0.0f;
-    for (float& value : mix) value *= scale;
+    std::array<float, kSlices> loudest{};
+    ForEachSlice([&](size_t slice, int begin, int end) {
+        MixSlice(mix, false, begin, end);
+        loudest[slice] = LargestMagnitude(mix.data() + static_cast<size_t>(begin) * 2, static_cast<size_t>(end - begin) * 2);
+    });
+    const float largest = *std::max_element(loudest.begin(), loudest.end());
+    const float scale = largest > 0.0f ? peak / largest : 0.0f;
+    ForEachSlice([&](size_t, int begin, int end) {
+        for (size_t i = static_cast<size_t>(begin) * 2; i < static_cast<size_t>(end) * 2; ++i) mix[i] *= scale;
+    });
     return std::make_shared<AudioClip>(name, 2, std::move(mix));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -79,6 +80,11 @@ private:
     std::vector<float> Render(const NoteKey& note, int steps) const;
     Cut CutOf(const Placement& placement, int renderedFrames) const;
     float NoteSeconds(int steps) const;
+    // Time slices of the loop on separate cores; each adds its notes in the same order.
+    static constexpr int kSlices = 8;
+    void ForEachSlice(const std::function<void(size_t slice, int begin, int end)>& work) const;
+    // Adds the lead's placements, or all the others, to frames [begin, end).
+    void MixSlice(std::vector<float>& mix, bool lead, int begin, int end) const;
     // Adds the part of a placed note that falls into frames [sliceBegin, sliceEnd).
     void Mix(const Placement& placement, std::vector<float>& target, int sliceBegin, int sliceEnd) const;
     float StepStart(int step) const;

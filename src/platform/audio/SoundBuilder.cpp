@@ -116,18 +116,19 @@ public:
     {
     }
 
-    float Level(int frame)
+    // Scales count samples starting at frame by the envelope, a stage at a time.
+    void Apply(float* samples, int frame, int count)
     {
-        float level;
-        if (frame < attackFrames) {
-            level = static_cast<float>(frame) * attackStep;
-        } else {
-            level = sustain + (1.0f - sustain) * fall;
+        int i = 0;
+        for (; i < count && frame + i < attackFrames; ++i) samples[i] *= static_cast<float>(frame + i) * attackStep;
+        for (; i < count; ++i) {
+            samples[i] *= sustain + (1.0f - sustain) * fall;
             fall *= decayStep;
         }
         const int untilEnd = endFrame - frame;
-        if (untilEnd < releaseFrames) level *= static_cast<float>(std::max(untilEnd, 0)) * releaseStep;
-        return level;
+        for (i = std::max(0, untilEnd - releaseFrames + 1); i < count; ++i) {
+            samples[i] *= static_cast<float>(std::max(untilEnd - i, 0)) * releaseStep;
+        }
     }
 
 private:
@@ -294,7 +295,7 @@ void SoundBuilder::Add(const SynthLayer& source)
         filter.SetCutoff(cutoff.Skip(size), kRate);
         filter.Process(value.data(), size);
         saturate.Apply(value.data(), size);
-        for (int i = 0; i < size && !periodic; ++i) value[i] *= envelope.Level(blockStart + i);
+        if (!periodic) envelope.Apply(value.data(), blockStart, size);
         for (int i = 0; i < size && tremolo; ++i) value[i] *= 1.0f - layer.tremoloDepth * 0.5f * (1.0f + tremor.Next());
         float* out = buffer.data() + static_cast<size_t>(start + blockStart) * channels;
         if (channels == 1) {
