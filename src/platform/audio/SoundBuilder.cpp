@@ -73,6 +73,26 @@ inline float PolyBlep(double t, double dt)
     return 0.0f;
 }
 
+// Ping-pong echo over frames whose ring slots do not wrap: each repeat crosses to the
+// other side. in may be the dry ring itself (read before it is refilled) or null for
+// silence; without out the ring only fills.
+void EchoStretch(float* echo, float* dry, const float* in, float* out, int count, float feedback, float wet)
+{
+    for (int i = 0; i < count; ++i) {
+        const float inLeft = in ? in[2 * i] : 0.0f;
+        const float inRight = in ? in[2 * i + 1] : 0.0f;
+        const float left = inRight + feedback * echo[2 * i + 1];
+        echo[2 * i + 1] = inLeft + feedback * echo[2 * i];
+        echo[2 * i] = left;
+        if (out) {
+            dry[2 * i] = out[2 * i];
+            dry[2 * i + 1] = out[2 * i + 1];
+            out[2 * i] += wet * echo[2 * i];
+            out[2 * i + 1] += wet * echo[2 * i + 1];
+        }
+    }
+}
+
 // Glides from start towards end with time constant tau: one multiply per frame.
 class Glide {
 public:
@@ -344,47 +364,37 @@ void SoundBuilder::EchoStereo(std::vector<float>& samples, int delayFrames, floa
     std::vector<float> echoes(static_cast<size_t>(delay) * 2, 0.0f);
     std::vector<float> dry(static_cast<size_t>(delay) * 2, 0.0f);
     size_t slot = 0;
-    // Ping-pong: each repeat crosses to the other side.
-    auto feed = [&](float inLeft, float inRight) {
-        float* echo = echoes.data() + slot;
-        const float left = inRight + feedback * echo[1];
-        echo[1] = inLeft + feedback * echo[0];
-        echo[0] = left;
-    };
-    auto advance = [&] {
-        slot += 2;
-        if (slot == echoes.size()) slot = 0;
-    };
     float* data = samples.data();
-    const size_t wrap = static_cast<size_t>(total - delay) * 2;  // where frame n - delay lives, for n < delay
+    // Frames [n, end) with the inputs at in (the dry ring when null and there is an output,
+    // silence otherwise), in stretches that do not wrap round the ring.
+    auto run = [&](int n, int end, const float* in, bool output) {
+        while (n < end) {
+            const int count = std::min(end - n, static_cast<int>((echoes.size() - slot) / 2));
+            float* ring = dry.data() + slot;
+            EchoStretch(echoes.data() + slot, ring, in ? in : output ? ring : nullptr, output ? data + static_cast<size_t>(n) * 2 : nullptr,
+                        count, feedback, wet);
+            if (in) in += static_cast<size_t>(count) * 2;
+            n += count;
+            slot += static_cast<size_t>(count) * 2;
+            if (slot == echoes.size()) slot = 0;
+        }
+    };
+    const float* wrapped = data + static_cast<size_t>(total - delay) * 2;  // frame n - delay, for n < delay
     if (circular) {
         // A first lap only fills the ring, so the echo of the end sounds over the start.
         // Repeats fade by the feedback each delay; the lap starts where they have faded
         // below anything a float mix keeps.
         constexpr float kInaudible = 1e-7f;
         const float repeats = feedback > 0.0f && feedback < 1.0f ? std::ceil(std::log(kInaudible) / std::log(feedback)) + 1.0f : 1e9f;
-        const int history = static_cast<int>(std::min(static_cast<float>(total), repeats * static_cast<float>(delay)));
-        for (int n = total - history; n < total; ++n) {
-            const float* in = n < delay ? data + wrap + static_cast<size_t>(n) * 2 : data + static_cast<size_t>(n - delay) * 2;
-            feed(in[0], in[1]);
-            advance();
-        }
+        const int first = total - static_cast<int>(std::min(static_cast<float>(total), repeats * static_cast<float>(delay)));
+        if (first < delay) run(first, delay, wrapped + static_cast<size_t>(first) * 2, false);
+        const int late = std::max(first, delay);
+        run(late, total, data + static_cast<size_t>(late - delay) * 2, false);
+        run(0, delay, wrapped, true);
+    } else {
+        run(0, delay, nullptr, true);
     }
-    for (int n = 0; n < total; ++n) {
-        float* here = data + static_cast<size_t>(n) * 2;
-        if (n >= delay) {
-            feed(dry[slot], dry[slot + 1]);
-        } else if (circular) {
-            feed(data[wrap + static_cast<size_t>(n) * 2], data[wrap + static_cast<size_t>(n) * 2 + 1]);
-        } else {
-            feed(0.0f, 0.0f);
-        }
-        dry[slot] = here[0];
-        dry[slot + 1] = here[1];
-        here[0] += wet * echoes[slot];
-        here[1] += wet * echoes[slot + 1];
-        advance();
-    }
+    run(delay, total, nullptr, true);
 }
 
 void SoundBuilder::Saturate(float drive)
