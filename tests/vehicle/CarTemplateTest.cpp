@@ -156,4 +156,66 @@ TEST_F(CarTemplateTest, FullUpgradesShowEveryPart)
     }
 }
 
+// Stock figures: the rotate buttons must tilt every car both ways in the air, and holding gas
+// with a back lean on flat ground must tip it over.
+class CarFeel : public CarTemplateTest, public ::testing::WithParamInterface<Template> {
+protected:
+    // Degrees turned while holding one rotate button for half a second, high above the ground.
+    float TurnInTheAir(CarController& car, bool left)
+    {
+        car.body->SetPosition({car.body->position().x, 80.0f});
+        car.body->SetVelocity({0.0f, 0.0f});
+        car.body->SetAngularVelocity(0.0f);
+        Step(2);
+        const float before = car.body->rotation();
+        left ? car.RotateLeftDown() : car.RotateRightDown();
+        Seconds(0.5f);
+        car.RotateUp();
+        return car.body->rotation() - before;
+    }
+
+    // Largest back tilt (degrees) reached in six seconds of gas and rotate left from standstill.
+    float CarelessWheelie(CarController& car)
+    {
+        car.body->SetPosition({car.body->position().x, 2.0f});
+        car.body->SetRotation(0.0f);
+        car.body->SetVelocity({0.0f, 0.0f});
+        car.body->SetAngularVelocity(0.0f);
+        Seconds(1.0f);
+        car.GasDown();
+        car.RotateLeftDown();
+        float most = 0.0f;
+        for (int frame = 0; frame < 360; ++frame) {
+            Step(1);
+            const float angle = car.Angle();
+            most = std::max(most, angle > 180.0f ? angle - 360.0f : angle);
+        }
+        return most;
+    }
+};
+
+TEST_P(CarFeel, LeansBothWaysInTheAirAndTipsOverOnACarelessWheelie)
+{
+    CarController* car = Spawn(GetParam().prefab, 30.0f);
+    ASSERT_NE(car, nullptr);
+    GameDataManager::I->SetUpgradeLevels(car->Data()->carId, std::vector<int32_t>(carUpgradeKinds, 0));
+    car->SetCar();
+    Step(30);
+    car->GasDown();
+    car->GasUp();
+
+    const float left = TurnInTheAir(*car, true);
+    const float right = TurnInTheAir(*car, false);
+    EXPECT_GT(left, 10.0f) << "too sluggish to lean back";
+    EXPECT_LT(right, -10.0f) << "too sluggish to lean forward";
+    EXPECT_LT(std::max(left, -right), 100.0f) << "too twitchy to land";
+    EXPECT_GT(CarelessWheelie(*car), 100.0f) << "the car never tips over";
+    EXPECT_FALSE(LevelController::gameLost);
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, CarFeel, ::testing::ValuesIn(templates),
+                         [](const ::testing::TestParamInfo<Template>& info) {
+                             return std::string(info.param.prefab).substr(5);
+                         });
+
 } // namespace
