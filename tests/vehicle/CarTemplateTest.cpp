@@ -214,8 +214,8 @@ TEST_P(CarFeel, LeansBothWaysInTheAirAndTipsOverOnACarelessWheelie)
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, CarFeel, ::testing::ValuesIn(templates),
-                         [](const ::testing::TestParamInfo<Template>& info) {
-                             return std::string(info.param.prefab).substr(5);
+                         [](const ::testing::TestParamInfo<Template>& param) {
+                             return std::string(param.param.prefab).substr(5);
                          });
 
 } // namespace
