@@ -1,5 +1,6 @@
 // Every car template must carry the parts the set-up switches and wheels that suit its speed.
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "core/CarPrototypeData.h"
@@ -58,6 +59,20 @@ protected:
         return car->GetComponent<CarController>();
     }
 
+    // Spawns each template in turn, side by side, and hands it to the check.
+    void ForEachTemplate(const std::function<void(const Template&, CarController&)>& check)
+    {
+        float x = 20.0f;
+        for (const Template& t : templates) {
+            SCOPED_TRACE(t.prefab);
+            LogCapture log;
+            CarController* car = Spawn(t.prefab, x += 12.0f);
+            ASSERT_NE(car, nullptr);
+            for (const std::string& line : log.Lines()) ADD_FAILURE() << line;
+            check(t, *car);
+        }
+    }
+
     static void ExpectDrawn(const SpriteRenderer* picture, const std::string& where)
     {
         ASSERT_NE(picture, nullptr) << where;
@@ -67,93 +82,78 @@ protected:
 
 TEST_F(CarTemplateTest, EveryTemplateLoadsWithItsPartsInWheelOrder)
 {
-    float x = 20.0f;
-    for (const Template& t : templates) {
-        SCOPED_TRACE(t.prefab);
-        LogCapture log;
-        CarController* car = Spawn(t.prefab, x += 12.0f);
-        ASSERT_NE(car, nullptr);
-        for (const std::string& line : log.Lines()) ADD_FAILURE() << line;
-
-        const CarData* data = car->Data();
+    ForEachTemplate([](const Template& t, CarController& car) {
+        const CarData* data = car.Data();
         ASSERT_NE(data, nullptr);
         ASSERT_EQ(t.wheels, static_cast<size_t>(data->rearWheels) + 1) << "the table and the template disagree";
-        ASSERT_EQ(car->wheelColliders.size(), t.wheels);
-        ASSERT_EQ(car->wheelRigidbodies.size(), t.wheels);
-        ASSERT_EQ(car->wheelJoints.size(), t.wheels);
-        ASSERT_EQ(car->wheelSRs.size(), t.wheels);
-        ASSERT_EQ(car->wheelParticleSystems.size(), t.wheels);
+        ASSERT_EQ(car.wheelColliders.size(), t.wheels);
+        ASSERT_EQ(car.wheelRigidbodies.size(), t.wheels);
+        ASSERT_EQ(car.wheelJoints.size(), t.wheels);
+        ASSERT_EQ(car.wheelSRs.size(), t.wheels);
+        ASSERT_EQ(car.wheelParticleSystems.size(), t.wheels);
         for (size_t i = 0; i < t.wheels; ++i) {
-            ASSERT_NE(car->wheelColliders[i], nullptr);
-            ASSERT_NE(car->wheelJoints[i], nullptr) << "wheel " << i << " has no joint";
-            ASSERT_NE(car->wheelParticleSystems[i], nullptr);
-            ExpectDrawn(car->wheelSRs[i], "wheel " + std::to_string(i));
+            ASSERT_NE(car.wheelColliders[i], nullptr);
+            ASSERT_NE(car.wheelJoints[i], nullptr) << "wheel " << i << " has no joint";
+            ASSERT_NE(car.wheelParticleSystems[i], nullptr);
+            ExpectDrawn(car.wheelSRs[i], "wheel " + std::to_string(i));
             if (i > 0) {
-                EXPECT_LT(car->wheelRigidbodies[i - 1]->position().x, car->wheelRigidbodies[i]->position().x)
+                EXPECT_LT(car.wheelRigidbodies[i - 1]->position().x, car.wheelRigidbodies[i]->position().x)
                     << "wheels must run from the rear to the front";
             }
         }
-        GameObject* body = car->gameObject().Find("Picture");
+        GameObject* body = car.gameObject().Find("Picture");
         ASSERT_NE(body, nullptr);
         ExpectDrawn(body->GetComponent<SpriteRenderer>(), "body");
-        ASSERT_EQ(car->armors.size(), 3u);
-        for (GameObject* plate : car->armors) {
+        ASSERT_EQ(car.armors.size(), 3u);
+        for (GameObject* plate : car.armors) {
             ASSERT_NE(plate, nullptr);
             ExpectDrawn(plate->GetComponent<SpriteRenderer>(), plate->name);
         }
-        ASSERT_EQ(car->wheelSprites.size(), 3u);
-        for (const std::string& sprite : car->wheelSprites) EXPECT_TRUE(SpriteAtlas::Has(sprite)) << sprite;
-        ASSERT_NE(car->turbo, nullptr);
-        ASSERT_NE(car->thrusterParticleSystem, nullptr);
-        ASSERT_NE(car->gun, nullptr);
-        ExpectDrawn(car->gun->GetComponent<SpriteRenderer>(), "gun");
-        EXPECT_EQ(car->hook != nullptr, t.hook);
-        if (car->hook) {
-            ExpectDrawn(car->hook, "hook");
-            EXPECT_TRUE(SpriteAtlas::Has(car->upgradedHookSprite)) << car->upgradedHookSprite;
+        ASSERT_EQ(car.wheelSprites.size(), 3u);
+        for (const std::string& sprite : car.wheelSprites) EXPECT_TRUE(SpriteAtlas::Has(sprite)) << sprite;
+        ASSERT_NE(car.turbo, nullptr);
+        ASSERT_NE(car.thrusterParticleSystem, nullptr);
+        ASSERT_NE(car.gun, nullptr);
+        ExpectDrawn(car.gun->GetComponent<SpriteRenderer>(), "gun");
+        EXPECT_EQ(car.hook != nullptr, t.hook);
+        if (car.hook) {
+            ExpectDrawn(car.hook, "hook");
+            EXPECT_TRUE(SpriteAtlas::Has(car.upgradedHookSprite)) << car.upgradedHookSprite;
         }
-    }
+    });
 }
 
 TEST_F(CarTemplateTest, WheelsRollTrueAtTheTopSpeedAndMassesStayModerate)
 {
-    float x = 20.0f;
-    for (const Template& t : templates) {
-        SCOPED_TRACE(t.prefab);
-        CarController* car = Spawn(t.prefab, x += 12.0f);
-        ASSERT_NE(car, nullptr);
-        const CarData& data = *car->Data();
+    ForEachTemplate([](const Template&, CarController& car) {
+        const CarData& data = *car.Data();
         const float topSpeed = std::max(data.maxSpeeds.back(), data.turboSpeeds.back());
-        const float bodyMass = car->body->mass();
-        for (size_t i = 0; i < car->wheelColliders.size(); ++i) {
-            const CircleCollider2D& wheel = *car->wheelColliders[i];
+        const float bodyMass = car.body->mass();
+        for (size_t i = 0; i < car.wheelColliders.size(); ++i) {
+            const CircleCollider2D& wheel = *car.wheelColliders[i];
             const float radius = wheel.radius() * wheel.transform().localScale.x;
             EXPECT_LT(topSpeed, rollLimitPerMetre * radius) << "wheel " << i << " would slide";
-            const float ratio = bodyMass / car->wheelRigidbodies[i]->mass();
+            const float ratio = bodyMass / car.wheelRigidbodies[i]->mass();
             EXPECT_GT(ratio, 2.0f);
             EXPECT_LT(ratio, 20.0f);
         }
-    }
+    });
 }
 
 TEST_F(CarTemplateTest, FullUpgradesShowEveryPart)
 {
-    float x = 20.0f;
-    for (const Template& t : templates) {
-        SCOPED_TRACE(t.prefab);
-        CarController* car = Spawn(t.prefab, x += 12.0f);
-        ASSERT_NE(car, nullptr);
-        const int32_t id = car->Data()->carId;
+    ForEachTemplate([](const Template&, CarController& car) {
+        const int32_t id = car.Data()->carId;
         GameDataManager::I->SetUpgradeLevels(id, {carUpgradeMaxLevels.begin(), carUpgradeMaxLevels.end()});
-        car->SetCar();
-        for (GameObject* plate : car->armors) EXPECT_TRUE(plate->activeSelf()) << plate->name;
-        EXPECT_TRUE(car->turbo->activeSelf());
-        EXPECT_TRUE(car->gun->gameObject().activeSelf());
-        for (SpriteRenderer* wheel : car->wheelSRs) EXPECT_EQ(wheel->spriteName(), car->wheelSprites[2]);
-        if (car->hook) {
-            EXPECT_EQ(car->hook->spriteName(), car->upgradedHookSprite);
+        car.SetCar();
+        for (GameObject* plate : car.armors) EXPECT_TRUE(plate->activeSelf()) << plate->name;
+        EXPECT_TRUE(car.turbo->activeSelf());
+        EXPECT_TRUE(car.gun->gameObject().activeSelf());
+        for (SpriteRenderer* wheel : car.wheelSRs) EXPECT_EQ(wheel->spriteName(), car.wheelSprites[2]);
+        if (car.hook) {
+            EXPECT_EQ(car.hook->spriteName(), car.upgradedHookSprite);
         }
-    }
+    });
 }
 
 // Stock figures: the rotate buttons must tilt every car both ways in the air, and holding gas
