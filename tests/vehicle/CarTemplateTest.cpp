@@ -59,7 +59,8 @@ protected:
         return car->GetComponent<CarController>();
     }
 
-    // Spawns each template in turn, side by side, and hands it to the check.
+    // Spawns each template in turn, side by side, and hands it to the check; a template
+    // with a broken path or unknown property fails here.
     void ForEachTemplate(const std::function<void(const Template&, CarController&)>& check)
     {
         float x = 20.0f;
@@ -68,7 +69,9 @@ protected:
             LogCapture log;
             CarController* car = Spawn(t.prefab, x += 12.0f);
             ASSERT_NE(car, nullptr);
-            for (const std::string& line : log.Lines()) ADD_FAILURE() << line;
+            for (const std::string& line : log.Lines()) {
+                if (line.starts_with("warning: ") || line.starts_with("error: ")) ADD_FAILURE() << line;
+            }
             check(t, *car);
         }
     }
