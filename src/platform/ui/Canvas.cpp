@@ -1,0 +1,195 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/PropertyReader.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutController.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/UIPainter.h"
+
+namespace dh {
+
+DH_REGISTER_COMPONENT(Canvas);
+
+namespace {
+
+struct CanvasState {
+    std::vector<Canvas*> canvases;
+    std::unordered_set<const GameObject*> reached;
+    int overlayId = 0;
+};
+
+CanvasState& State()
+{
+    static CanvasState state;
+    return state;
+}
+
+void DrawAll(DrawList& list)
+{
+    for (Canvas* canvas : Canvas::Active()) canvas->Draw(list);
+}
+
+bool IntersectRects(const Rect& a, const Rect& b, Rect& out)
+{
+    const float x0 = std::max(a.x, b.x), x1 = std::min(a.xMax(), b.xMax());
+    const float y0 = std::max(a.y, b.y), y1 = std::min(a.yMax(), b.yMax());
+    out = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    return x0 < x1 && y0 < y1;
+}
+
+void RunLayout(GameObject& object)
+{
+    for (const auto& child : object.children()) {
+        if (child->activeSelf()) RunLayout(*child);
+    }
+    for (const auto& component : object.Components()) {
+        auto* controller = dynamic_cast<LayoutController*>(component.get());
+        if (controller && component->enabled()) controller->ApplyLayout();
+    }
+}
+
+struct Walker {
+    const std::function<void(const Canvas::Visit&)>& visit;
+    std::unordered_set<const GameObject*>& reached;
+
+    void Walk(GameObject& object, float alpha, std::optional<Rect> clip, std::optional<Rect> hole)
+    {
+        reached.insert(&object);
+        if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) alpha *= group->alpha;
+        const Mask* mask = object.GetComponent<Mask>();
+        if (mask && mask->enabled()) {
+            const Rect area = mask->WorldRect();
+            if (mask->inverse) {
+                hole = area;
+            } else {
+                Rect inside = area;
+                if (clip) IntersectRects(*clip, area, inside);
+                clip = inside;
+            }
+        }
+        const bool drawsSelf = !(mask && mask->enabled() && mask->inverse);
+        for (const auto& component : object.Components()) {
+            auto* graphic = dynamic_cast<Graphic*>(component.get());
+            if (!graphic || !drawsSelf || !graphic->enabled() || graphic->IsDestroyed()) continue;
+            visit({*graphic, alpha, clip, hole});
+        }
+        for (const auto& child : object.children()) {
+            if (child->activeSelf() && !child->IsDestroyed()) Walk(*child, alpha, clip, hole);
+        }
+    }
+};
+
+} // namespace
+
+void Canvas::Awake()
+{
+    RectTransform& rt = gameObject().rectTransform() ? *gameObject().rectTransform() : gameObject().MakeRectTransform();
+    rt.pivot = {0.0f, 0.0f};
+    Layout(Screen::width, Screen::height);
+}
+
+void Canvas::OnEnable()
+{
+    CanvasState& state = State();
+    if (std::find(state.canvases.begin(), state.canvases.end(), this) == state.canvases.end()) state.canvases.push_back(this);
+    if (state.overlayId == 0) state.overlayId = RenderSystem::AddOverlay(0, DrawAll);
+    EventSystem::Install();
+}
+
+void Canvas::OnDisable() { std::erase(State().canvases, this); }
+
+float Canvas::ScaleFactor(int screenWidth, int screenHeight) const
+{
+    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screenWidth <= 0 || screenHeight <= 0) return 1.0f;
+    const float logWidth = std::log2(static_cast<float>(screenWidth) / referenceResolution.x);
+    const float logHeight = std::log2(static_cast<float>(screenHeight) / referenceResolution.y);
+    const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
+
+void Canvas::Layout(int screenWidth, int screenHeight)
+{
+    RectTransform* rt = gameObject().rectTransform();
+    if (!rt) return;
+    const float scale = ScaleFactor(screenWidth, screenHeight);
+    rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
+    rt->pivot = {0.0f, 0.0f};
+    rt->anchoredPosition = {};
+    rt->sizeDelta = {static_cast<float>(screenWidth) / scale, static_cast<float>(screenHeight) / scale};
+    rt->localScale = {scale, scale, 1.0f};
+    rt->localRotation = 0.0f;
+    RunLayout(gameObject());
+}
+
+void Canvas::ForEachGraphic(const std::function<void(const Visit&)>& visit)
+{
+    Walker walker{visit, State().reached};
+    walker.Walk(gameObject(), 1.0f, std::nullopt, std::nullopt);
+}
+
+void Canvas::Draw(DrawList& list)
+{
+    Layout(list.width(), list.height());
+    UIPainter painter(list, static_cast<float>(list.height()));
+    ForEachGraphic([&painter](const Visit& v) {
+        painter.alpha = v.alpha;
+        painter.clip = v.clip;
+        painter.hole = v.hole;
+        v.graphic.Draw(painter);
+    });
+    // Events are routed at the screen's size; put the layout back for them.
+    if (list.width() != Screen::width || list.height() != Screen::height) Layout(Screen::width, Screen::height);
+}
+
+std::vector<Canvas*> Canvas::Active()
+{
+    std::vector<Canvas*> sorted;
+    for (Canvas* c : State().canvases) {
+        if (c->isActiveAndEnabled()) sorted.push_back(c);
+    }
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return sorted;
+}
+
+std::vector<GameObject*> Canvas::RaycastAll(Vector2 screenPoint)
+{
+    State().reached.clear();
+    std::vector<GameObject*> hits;
+    for (Canvas* canvas : Active()) {
+        canvas->Layout(Screen::width, Screen::height);
+        std::vector<GameObject*> canvasHits;
+        canvas->ForEachGraphic([&](const Visit& v) {
+            if (!v.graphic.raycastTarget) return;
+            if (v.clip && !v.clip->Contains(screenPoint)) return;
+            if (v.hole && v.hole->Contains(screenPoint)) return;
+            GameObject& object = v.graphic.gameObject();
+            if (!CanvasGroup::BlocksRaycastsAt(object) || !v.graphic.Contains(screenPoint)) return;
+            canvasHits.push_back(&object);
+        });
+        // Drawn last is on top; higher canvases come first.
+        hits.insert(hits.begin(), canvasHits.rbegin(), canvasHits.rend());
+    }
+    return hits;
+}
+
+bool Canvas::Reaches(const GameObject* object) { return State().reached.count(object) > 0; }
+
+void Canvas::ReadProperties(PropertyReader& reader)
+{
+    reader.Read("sortingOrder", sortingOrder);
+    reader.Read("referenceResolution", referenceResolution);
+    reader.Read("matchWidthOrHeight", matchWidthOrHeight);
+}
+
+} // namespace dh

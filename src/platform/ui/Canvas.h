@@ -1,0 +1,53 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/math/Rect.h"
+#include "platform/math/Vector2.h"
+#include "platform/scene/Component.h"
+
+namespace dh {
+
+class DrawList;
+class Graphic;
+
+// The root of an interface tree, drawn over the world in screen pixels. The scaler maps
+// the reference resolution onto the screen: matchWidthOrHeight 0 keeps the width's
+// proportion, 1 the height's, in between a logarithmic mix. Its object becomes a rect that
+// covers the screen in reference pixels, so children lay out by anchors in those units.
+class Canvas : public Component {
+public:
+    int sortingOrder = 0;
+    Vector2 referenceResolution{1920.0f, 1080.0f};
+    float matchWidthOrHeight = 0.5f;
+
+    float ScaleFactor(int screenWidth, int screenHeight) const;
+    // Sizes the root for the screen and runs layout groups (children before parents).
+    void Layout(int screenWidth, int screenHeight);
+
+    // Every drawn element in drawing order (sibling order, depth first), with the alpha of
+    // its canvas groups and the clip of its masks.
+    struct Visit {
+        Graphic& graphic;
+        float alpha;
+        const std::optional<Rect>& clip;
+        const std::optional<Rect>& hole;
+    };
+    void ForEachGraphic(const std::function<void(const Visit&)>& visit);
+    void Draw(DrawList& list);
+
+    // Enabled canvases, lowest sorting order first.
+    static std::vector<Canvas*> Active();
+    // Every interface element under a screen point that takes touches, topmost first.
+    static std::vector<GameObject*> RaycastAll(Vector2 screenPoint);
+    // The objects the canvases reach this frame, for checks that a held object still lives.
+    static bool Reaches(const GameObject* object);
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void ReadProperties(PropertyReader& reader) override;
+};
+
+} // namespace dh
