@@ -113,7 +113,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& data)
     if (!content) return;
     dragging = true;
     velocity = {};
-    pointerStart = LocalPointer(data.position);
+    // From where the finger went down, so the content stays under it.
+    pointerStart = LocalPointer(data.pressPosition);
     contentStart = content->anchoredPosition;
     previousPosition = content->anchoredPosition;
 }
