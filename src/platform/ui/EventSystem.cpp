@@ -97,12 +97,13 @@ void Move(PointerEventData& data, const Input::Pointer& pointer)
 
 void Release(PointerEventData& data)
 {
+    // What lies under the finger is taken before the up handlers run: press feedback that
+    // shrinks the button must not move it out from under the finger.
+    const std::vector<GameObject*> hits = Canvas::RaycastAll(data.position);
+    const bool overPressed = !hits.empty() && IsInside(hits.front(), data.pointerPress);
     Send(data.pointerPress, [&data](PointerHandler& h) { h.OnPointerUp(data); });
-    if (data.eligibleForClick && data.pointerPress) {
-        const std::vector<GameObject*> hits = Canvas::RaycastAll(data.position);
-        if (!hits.empty() && IsInside(hits.front(), data.pointerPress)) {
-            Send(data.pointerPress, [&data](PointerHandler& h) { h.OnPointerClick(data); });
-        }
+    if (data.eligibleForClick && data.pointerPress && overPressed) {
+        Send(data.pointerPress, [&data](PointerHandler& h) { h.OnPointerClick(data); });
     }
     if (data.dragging) Send(data.pointerDrag, [&data](PointerHandler& h) { h.OnEndDrag(data); });
 }
