@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/BalanceManager.h"
+#include "core/GameController.h"
 #include "platform/log/Log.h"
 
 namespace dh {
@@ -14,10 +15,11 @@ bool ResultScreenController::open = false;
 void ResultScreenController::ShowGameLostRS(const ResultScreenData& data) { Show(data, false); }
 void ResultScreenController::ShowSectionFinishedRS(const ResultScreenData& data) { Show(data, true); }
 
+// Without the menu, leaving the results goes straight on to the current section.
 void ResultScreenController::PressGarage()
 {
     open = false;
-    Log::Info("results: garage");
+    if (GameController::I) GameController::I->PlayGame();
 }
 
 void ResultScreenController::Show(const ResultScreenData& data, bool finished)

@@ -16,7 +16,7 @@ public:
     static const ResultScreenData& LastShown() { return lastShown; }
     static bool IsOpen() { return open; }
     static void Close() { open = false; }
-    // The garage button: back to the menu through the game-to-menu loading.
+    // The garage button.
     static void PressGarage();
 
 private:

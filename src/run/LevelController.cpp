@@ -10,6 +10,7 @@
 #include "core/GameDataManager.h"
 #include "core/TableLoader.h"
 #include "core/Utilities.h"
+#include "hud/LevelMusicController.h"
 #include "hud/LevelUIController.h"
 #include "hud/ResultScreenController.h"
 #include "platform/input/Input.h"
@@ -63,6 +64,7 @@ void LevelController::ReadProperties(PropertyReader& reader)
 {
     reader.Ref("camerafollow", camerafollow);
     reader.Ref("levelUIController", levelUIController);
+    reader.Ref("levelMusicController", levelMusicController);
     reader.Ref("parallax", parallax);
     reader.RefList("otherParallaxes", otherParallaxes);
     reader.Ref("startPosition", startPosition);
@@ -115,6 +117,7 @@ void LevelController::SetUpRun()
 
     if (camerafollow) camerafollow->Init();
     if (levelUIController) levelUIController->Init();
+    if (levelMusicController) levelMusicController->Init();
 
     distance = averageSpeed = 0.0f;
     zombiesHit = zombieCoins = chestsHit = 0;

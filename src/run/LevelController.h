@@ -12,6 +12,7 @@ namespace dh {
 
 class CameraFollow;
 class CarController;
+class LevelMusicController;
 class LevelUIController;
 class Parallax;
 class Transform;
@@ -40,6 +41,7 @@ public:
     // Set in the scene.
     CameraFollow* camerafollow = nullptr;
     LevelUIController* levelUIController = nullptr;
+    LevelMusicController* levelMusicController = nullptr;
     Parallax* parallax = nullptr;
     std::vector<Parallax*> otherParallaxes;
     Transform* startPosition = nullptr;

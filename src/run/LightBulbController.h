@@ -11,6 +11,8 @@ class LightBulb;
 class LightBulbController : public Component {
 public:
     void ReadProperties(PropertyReader& reader) override;
+    // Strings the wire the bulbs hang from.
+    void Awake() override;
 
     std::vector<LightBulb*> lightBulbs;
     bool christmasEnabled = false;

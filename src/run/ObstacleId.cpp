@@ -5,6 +5,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"
 #include "run/AuthoredValues.h"
+#include "run/BarrelID.h"
 
 namespace dh {
 
@@ -28,11 +29,20 @@ int ObstacleId::PlankNumber(const std::string& objectName)
     return number;
 }
 
+// A barrel marker shows the barrel its BarrelID asks for.
+std::string ObstacleId::BarrelPicture() const
+{
+    static const char* const pictures[] = {"levels/barrel_red", "levels/barrel_green", "levels/barrel_redgreen",
+                                           "levels/barrel_fire"};
+    const BarrelID* barrel = GetComponent<BarrelID>();
+    return pictures[barrel ? static_cast<int>(barrel->type) : 0];
+}
+
 LevelLook ObstacleId::Look() const
 {
     switch (obstacle) {
     case WoodPlank: return {"levels/plank", {3.0f, 0.35f}, Color::White()};
-    case Barrel: return {"levels/barrel_red", {0.9f, 1.2f}, Color::White()};
+    case Barrel: return {BarrelPicture(), {0.9f, 1.2f}, Color::White()};
     case Cone: return {"levels/cone", {0.6f, 0.9f}, Color::White()};
     case Chest: return {"levels/chest", {1.1f, 0.9f}, Color::White()};
     default: return {"levels/crate_0", {1.0f, 1.0f}, Color::White()};

@@ -18,6 +18,9 @@ public:
     static int PlankNumber(const std::string& objectName);
 
     int obstacle = Crate;
+
+private:
+    std::string BarrelPicture() const;
 };
 
 } // namespace dh

@@ -7,6 +7,7 @@
 #include "core/GameDataManager.h"
 #include "core/Layers.h"
 #include "core/SoundManager.h"
+#include "hud/LevelMusicController.h"
 #include "hud/LevelUIController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/math/Mathf.h"
@@ -600,6 +601,7 @@ void CarController::SetInWaterState(bool state, float force, float gravity)
     isInWater = state;
     if (body) body->SetGravityScale(gravity);
     waterSlowdownForce = force;
+    if (state && LevelMusicController::I) LevelMusicController::I->PlayWaterDive();
 }
 
 // ---- Collisions of the body ----

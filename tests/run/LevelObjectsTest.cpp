@@ -7,6 +7,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/physics/ChainCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/TerrainRenderer.h"
 #include "platform/scene/SceneAssets.h"
 #include "platform/scene/SceneManager.h"
@@ -162,3 +163,21 @@ TEST(ObstacleId, PlankNumberIsTheFirstRunOfDigits)
 }
 
 } // namespace
+
+TEST_F(LevelObjectsTest, SnowKeepsFallingAboveTheMovingCamera)
+{
+    ASSERT_EQ(Load(R"({"objects": [
+        {"name": "Cam", "position": [0, 2, -10], "components": [{"type": "Camera"}]},
+        {"name": "Snow", "components": [{"type": "SnowFall", "rate": 50, "height": 8}]}
+    ]})"), 0);
+    GameObject* camera = SceneManager::ActiveScene().Find("Cam");
+    camera->transform().SetPosition({120.0f, 5.0f, -10.0f});
+    runner.StepSeconds(1.0f);
+
+    const GameObject* snow = SceneManager::ActiveScene().Find("Snow");
+    EXPECT_FLOAT_EQ(snow->transform().position().x, 120.0f);
+    EXPECT_FLOAT_EQ(snow->transform().position().y, 13.0f);
+    const auto* flakes = snow->GetComponent<ParticleSystem>();
+    ASSERT_NE(flakes, nullptr);
+    EXPECT_GT(flakes->particleCount(), 30);
+}

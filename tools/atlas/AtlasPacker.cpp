@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,7 +20,8 @@ namespace {
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr int MaxPageSide = 2048;
-constexpr int Padding = 2;
+constexpr int Padding = 4;
+constexpr int Extrusion = Padding / 2;  // each neighbour gets half the gap
 
 SurfacePtr LoadRgba(const std::string& path)
 {
@@ -31,6 +33,24 @@ SurfacePtr LoadRgba(const std::string& path)
 std::string PageFile(const std::string& atlas, size_t page)
 {
     return page == 0 ? atlas + ".png" : atlas + "_" + std::to_string(page) + ".png";
+}
+
+// Repeats the image's outer pixels into the padding around it, so filtering and repeats at
+// a region's edge see the image's own colours rather than a neighbour's.
+void Extrude(const SDL_Surface& image, SDL_Surface& page, int x, int y)
+{
+    for (int dy = -Extrusion; dy < image.h + Extrusion; ++dy) {
+        const int sy = std::clamp(dy, 0, image.h - 1);
+        for (int dx = -Extrusion; dx < image.w + Extrusion; ++dx) {
+            const bool inside = dx >= 0 && dy >= 0 && dx < image.w && dy < image.h;
+            const int px = x + dx, py = y + dy;
+            if (inside || px < 0 || py < 0 || px >= page.w || py >= page.h) continue;
+            const int sx = std::clamp(dx, 0, image.w - 1);
+            const auto* from = static_cast<const Uint8*>(image.pixels) + sy * image.pitch + sx * 4;
+            auto* to = static_cast<Uint8*>(page.pixels) + py * page.pitch + px * 4;
+            std::copy(from, from + 4, to);
+        }
+    }
 }
 
 int Fail(const std::string& message)
@@ -73,6 +93,7 @@ int main(int argc, char** argv)
             const auto& place = layout.Placements()[i];
             if (place.page != static_cast<int>(p)) continue;
             SDL_SetSurfaceBlendMode(images[i].get(), SDL_BLENDMODE_NONE);
+            Extrude(*images[i], *surface, place.x, place.y);
             SDL_Rect target{place.x, place.y, images[i]->w, images[i]->h};
             SDL_BlitSurface(images[i].get(), nullptr, surface.get(), &target);
         }

@@ -8,14 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "core/GameController.h"
+#include "core/GameDataManager.h"
 #include "platform/loop/HeadlessRunner.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Image.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
+#include "platform/resources/Resources.h"
 #include "platform/render/SoftwareBackend.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/store/MemoryPrefs.h"
 
 using namespace dh;
 
@@ -50,16 +54,24 @@ void AddTile(DrawList& sheet, const Image& picture, float x, float y)
 std::unique_ptr<Image> RenderTile(const std::string& name, const HeadlessRunner& runner, const std::string& scratch)
 {
     HeadlessRunner::ResetRuntime();
+    // A fresh progress store, so the run sets up and the car stands at the start.
+    MemoryPrefs prefs;
+    Prefs::SetCurrent(&prefs);
+    prefs.SetInt("showTutorial", name == "lvl_tutorial" ? 1 : 0);
+    GameController::CreatePersistentObjects();
+    GameDataManager::SetTutorial(name == "lvl_tutorial");
     SceneManager::LoadScene(name);
-    runner.Step(2);   // the load lands at the end of the first frame, the camera wakes in the second
+    runner.Step(3);   // the load lands at the end of the first frame; the run sets up in the next
     if (!Camera::main()) {
         std::fprintf(stderr, "contactsheet: %s shows nothing (no camera)\n", name.c_str());
         return nullptr;
     }
     SoftwareBackend tile(tileWidth, tileHeight);
     RenderSystem::RenderInto(tile);
-    if (!tile.SavePng(scratch)) return nullptr;
-    return Image::Load(scratch);
+    const bool saved = tile.SavePng(scratch);
+    HeadlessRunner::ResetRuntime();
+    Prefs::SetCurrent(nullptr);
+    return saved ? Image::Load(scratch) : nullptr;
 }
 
 } // namespace
@@ -67,6 +79,7 @@ std::unique_ptr<Image> RenderTile(const std::string& name, const HeadlessRunner&
 int main(int argc, char** argv)
 {
     const std::string out = argc == 3 && std::string(argv[1]) == "--out" ? argv[2] : "contact_sheet.png";
+    Resources::SetSearchFolders(Resources::DefaultSearchFolders("", ""));
     const std::vector<std::string> names = SceneNames();
     const int rows = (static_cast<int>(names.size()) + columns - 1) / columns;
     Screen::width = tileWidth;

@@ -199,18 +199,20 @@ Json SectionBuilder::Build()
     for (const Placement& p : placements) Emit(p, obstacles, chests, zombies, hazards);
 
     // Every section drives with the same rig: run controller, car loader, camera and HUD.
-    Json objects = Json::array({BuildSettings(), Json{{"prefab", "run/run_rig"}, {"name", "Run"}}, BuildTrack(),
-                                BuildTerrain(), BuildBackground(), BuildProps()});
+    Json rig{{"prefab", "run/run_rig"}, {"name", "Run"}};
+    // The run switches the snow on where the level's table asks for it.
+    if (theme.winter) rig["overrides"] = {{"LevelController", {{"LevelController", {{"snowParticleSystems", {"/Snow"}}}}}}};
+    Json objects = Json::array({BuildSettings(), std::move(rig), BuildTrack(), BuildTerrain(), BuildBackground(), BuildProps()});
     for (Json* group : {&obstacles, &chests, &zombies, &hazards}) {
         if (group->contains("children")) objects.push_back(std::move(*group));
     }
     if (plan.level == 0) objects.push_back(BuildTurboHint());
     if (theme.winter) objects.push_back(BuildLights());
     if (theme.winter) {
-        Json snow = SceneJson::Object("Snow", 0, 12);
+        Json snow = SceneJson::Object("Snow", 0, 10);
         Json& fall = SceneJson::AddComponent(snow, "SnowFall");
         fall["width"] = 60;
-        fall["rate"] = plan.level >= 10 ? 60 : 35;
+        fall["rate"] = plan.level >= 10 ? 90 : 60;
         objects.push_back(std::move(snow));
     }
     return Json{{"name", SceneName(plan.level, plan.section)}, {"objects", std::move(objects)}};

@@ -94,13 +94,14 @@ Song RunSong()
     return song;
 }
 
-// A laid-back, swung loop in D major for the menu: 96 bpm, sixteen bars, 40 seconds.
+// A laid-back, swung loop in D major for the menu: 96 bpm, twelve bars, 30 seconds.
 Song MenuSong()
 {
     Song song;
     song.bpm = 96;
     song.swing = 0.2f;
-    song.chords = {"D", "Bm", "G", "A", "D", "Bm", "G", "A", "G", "A", "F#m", "Bm", "G", "A", "D", "D"};
+    song.bars = 12;
+    song.chords = {"D", "Bm", "G", "A", "D", "Bm", "G", "A", "G", "A", "D", "D"};
     song.kick = {.layers = {{.wave = Wave::Sine, .length = 0.3f, .freq = 110, .freqEnd = 45, .freqTau = 0.04f, .attack = 0.001f, .decay = 0.1f, .gain = 1.0f}},
                  .pitched = false, .gain = 0.7f, .seed = 21};
     song.snare = {.layers = {{.wave = Wave::Noise, .length = 0.12f, .attack = 0.001f, .decay = 0.03f, .gain = 0.6f, .filter = Filter::BandPass, .cutoff = 1200, .resonance = 1.5f},
@@ -126,7 +127,6 @@ Song MenuSong()
     song.melody =
         "F#4/4 A4/2 B4/2 A4/4 F#4/4 | D5/4 B4/2 A4/2 F#4/8 | G4/2 A4/2 B4/4 D5/2 B4/2 A4/4 | A4/6 E4/2 A4/4 C#5/4 |"
         "D5/4 F#5/2 E5/2 D5/4 A4/4 | B4/2 D5/2 F#5/4 E5/2 D5/2 B4/4 | D5/4 B4/2 A4/2 G4/4 B4/4 | A4/8 r/4 E4/2 F#4/2 |"
-        "G4/4 B4/2 D5/2 G5/4 F#5/2 E5/2 | E5/4 C#5/2 A4/2 E5/6 r/2 | F#5/4 E5/2 C#5/2 A4/4 C#5/4 | D5/6 C#5/2 B4/8 |"
         "B4/2 D5/2 G5/4 F#5/2 E5/2 D5/4 | C#5/4 E5/4 A5/4 G5/2 E5/2 | F#5/4 E5/2 D5/2 A4/4 B4/4 | D5/10 r/6";
     return song;
 }

@@ -132,8 +132,8 @@ void MusicComposer::Mix(const Placement& placement, std::vector<float>& target, 
 void MusicComposer::PlayDrums()
 {
     for (int bar = 0; bar < song.bars; ++bar) {
-        // Every eighth bar ends its phrase with a snare fill.
-        const bool fill = bar % 8 == 7 && !song.fillPattern.empty();
+        // Every eighth bar and the last one end their phrase with a snare fill.
+        const bool fill = (bar % 8 == 7 || bar == song.bars - 1) && !song.fillPattern.empty();
         const std::string& snares = fill ? song.fillPattern : song.snarePattern;
         for (int s = 0; s < kStepsPerBar; ++s) {
             const float at = StepStart(bar * kStepsPerBar + s);

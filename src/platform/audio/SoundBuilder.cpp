@@ -159,7 +159,7 @@ SoundBuilder::SoundBuilder(float seconds, uint32_t seedValue, bool periodic)
       seed(seedValue)
 {
     const int rendered = prerollFrames + frames;
-    buffer.assign(static_cast<size_t>(rendered) * 2, 0.0f);
+    buffer.assign(static_cast<size_t>(rendered), 0.0f);
     if (periodic) {
         SynthNoise noise(seed ^ 0xA5A5A5A5u);
         periodicNoise.resize(static_cast<size_t>(frames));
@@ -233,7 +233,7 @@ void SoundBuilder::Add(const SynthLayer& source)
         layer.vibratoHz = QuantisedToPeriod(layer.vibratoHz);
         layer.tremoloHz = QuantisedToPeriod(layer.tremoloHz);
     }
-    const int available = static_cast<int>(buffer.size() / 2);
+    const int available = static_cast<int>(buffer.size()) / channels;
     count = std::min(count, available - start);
     if (count <= 0) return;
 
@@ -244,18 +244,20 @@ void SoundBuilder::Add(const SynthLayer& source)
     Envelope envelope(layer, periodic);
     const float left = layer.gain * std::min(1.0f, 1.0f - layer.pan);
     const float right = layer.gain * std::min(1.0f, 1.0f + layer.pan);
-    stereo = stereo || layer.pan != 0.0f;
+    if (layer.pan != 0.0f) MakeStereo();
     const float vibratoDepth = layer.vibratoCents / 1200.0f;
     // Loops wobble the phase instead of the frequency, which keeps whole cycles per period.
     const bool wobbles = periodic && vibratoDepth != 0.0f;
     const float wobbleScale = wobbles ? vibratoDepth * 0.6931f / (6.2831853f * layer.vibratoHz) : 0.0f;
     const Saturation saturate(layer.drive);
+    const bool steadyPitch = layer.freqEnd <= 0.0f && vibratoDepth == 0.0f;
     double phase = 0.0;
     std::array<float, kBlock> hz{}, wobble{}, value{};
 
     for (int blockStart = 0; blockStart < count; blockStart += kBlock) {
         const int size = std::min(kBlock, count - blockStart);
-        for (int i = 0; i < size; ++i) {
+        for (int i = 0; i < size && steadyPitch; ++i) hz[i] = layer.freq;
+        for (int i = 0; i < size && !steadyPitch; ++i) {
             const float t = static_cast<float>(blockStart + i) * kInverseRate;
             float frequency = pitch.Next();
             if (vibratoDepth != 0.0f) {
@@ -272,20 +274,38 @@ void SoundBuilder::Add(const SynthLayer& source)
         filter.SetCutoff(cutoff.Skip(size), kRate);
         filter.Process(value.data(), size);
         for (int i = 0; i < size; ++i) {
-            const float t = static_cast<float>(blockStart + i) * kInverseRate;
             float level = envelope.Level(blockStart + i);
-            if (layer.tremoloDepth > 0.0f) level *= 1.0f - layer.tremoloDepth * 0.5f * (1.0f + FastSine(layer.tremoloHz * t));
-            const float sample = saturate(value[i]) * level;
-            const size_t at = static_cast<size_t>(start + blockStart + i) * 2;
-            buffer[at] += sample * left;
-            buffer[at + 1] += sample * right;
+            if (layer.tremoloDepth > 0.0f) {
+                const float t = static_cast<float>(blockStart + i) * kInverseRate;
+                level *= 1.0f - layer.tremoloDepth * 0.5f * (1.0f + FastSine(layer.tremoloHz * t));
+            }
+            value[i] = saturate(value[i]) * level;
+        }
+        float* out = buffer.data() + static_cast<size_t>(start + blockStart) * channels;
+        if (channels == 1) {
+            for (int i = 0; i < size; ++i) out[i] += value[i] * left;
+        } else {
+            for (int i = 0; i < size; ++i) {
+                out[2 * i] += value[i] * left;
+                out[2 * i + 1] += value[i] * right;
+            }
         }
     }
     ++layerCount;
 }
 
+void SoundBuilder::MakeStereo()
+{
+    if (channels == 2) return;
+    std::vector<float> wide(buffer.size() * 2);
+    for (size_t n = 0; n < buffer.size(); ++n) wide[2 * n] = wide[2 * n + 1] = buffer[n];
+    buffer = std::move(wide);
+    channels = 2;
+}
+
 void SoundBuilder::Echo(float delaySeconds, float feedback, float wet)
 {
+    MakeStereo();
     const int delay = static_cast<int>(delaySeconds * kRate);
     if (periodFrames == 0) {
         EchoStereo(buffer, delay, feedback, wet, false);
@@ -295,7 +315,6 @@ void SoundBuilder::Echo(float delaySeconds, float feedback, float wet)
         EchoStereo(period, delay, feedback, wet, true);
         std::copy(period.begin(), period.end(), kept);
     }
-    stereo = true;
 }
 
 void SoundBuilder::EchoStereo(std::vector<float>& samples, int delayFrames, float feedback, float wet, bool circular)
@@ -303,39 +322,47 @@ void SoundBuilder::EchoStereo(std::vector<float>& samples, int delayFrames, floa
     const int total = static_cast<int>(samples.size() / 2);
     if (total == 0) return;
     const int delay = std::clamp(delayFrames, 1, total);
-    // The echo of the last delay frames, and the dry input of the last delay frames
-    // (the buffer itself already holds the wet sum there).
+    // The repeats of the last delay frames, and their dry input (the buffer already holds
+    // the wet sum there). The ring position runs on across laps, so a slot always holds
+    // the frame a delay ago.
     std::vector<float> echoes(static_cast<size_t>(delay) * 2, 0.0f);
     std::vector<float> dry(static_cast<size_t>(delay) * 2, 0.0f);
-    // A loop runs round once first without writing, so the echo of its end sounds over its start.
-    // The ring position runs on across laps, so a slot always holds the frame a delay ago.
-    int slot = 0;
-    for (int lap = circular ? 0 : 1; lap < 2; ++lap) {
+    size_t slot = 0;
+    // Ping-pong: each repeat crosses to the other side.
+    auto feed = [&](float inLeft, float inRight) {
+        float* echo = echoes.data() + slot;
+        const float left = inRight + feedback * echo[1];
+        echo[1] = inLeft + feedback * echo[0];
+        echo[0] = left;
+    };
+    auto advance = [&] {
+        slot += 2;
+        if (slot == echoes.size()) slot = 0;
+    };
+    float* data = samples.data();
+    const size_t wrap = static_cast<size_t>(total - delay) * 2;  // where frame n - delay lives, for n < delay
+    if (circular) {
+        // A first lap only fills the ring, so the echo of the end sounds over the start.
         for (int n = 0; n < total; ++n) {
-            const size_t here = static_cast<size_t>(n) * 2;
-            const size_t ring = static_cast<size_t>(slot) * 2;
-            float inLeft = 0.0f, inRight = 0.0f;
-            if (n >= delay && lap == 1) {
-                inLeft = dry[ring];
-                inRight = dry[ring + 1];
-            } else if (n >= delay || circular) {
-                const size_t from = static_cast<size_t>(n >= delay ? n - delay : n - delay + total) * 2;
-                inLeft = samples[from];
-                inRight = samples[from + 1];
-            }
-            // Ping-pong: each repeat crosses to the other side.
-            const float echoLeft = inRight + feedback * echoes[ring + 1];
-            const float echoRight = inLeft + feedback * echoes[ring];
-            echoes[ring] = echoLeft;
-            echoes[ring + 1] = echoRight;
-            if (lap == 1) {
-                dry[ring] = samples[here];
-                dry[ring + 1] = samples[here + 1];
-                samples[here] += wet * echoLeft;
-                samples[here + 1] += wet * echoRight;
-            }
-            if (++slot == delay) slot = 0;
+            const float* in = n < delay ? data + wrap + static_cast<size_t>(n) * 2 : data + static_cast<size_t>(n - delay) * 2;
+            feed(in[0], in[1]);
+            advance();
         }
+    }
+    for (int n = 0; n < total; ++n) {
+        float* here = data + static_cast<size_t>(n) * 2;
+        if (n >= delay) {
+            feed(dry[slot], dry[slot + 1]);
+        } else if (circular) {
+            feed(data[wrap + static_cast<size_t>(n) * 2], data[wrap + static_cast<size_t>(n) * 2 + 1]);
+        } else {
+            feed(0.0f, 0.0f);
+        }
+        dry[slot] = here[0];
+        dry[slot + 1] = here[1];
+        here[0] += wet * echoes[slot];
+        here[1] += wet * echoes[slot + 1];
+        advance();
     }
 }
 
@@ -347,30 +374,25 @@ void SoundBuilder::Saturate(float drive)
 
 AudioClipPtr SoundBuilder::Build(std::string name, float peak)
 {
-    const size_t offset = static_cast<size_t>(prerollFrames) * 2;
-    const size_t count = static_cast<size_t>(frames) * 2;
+    std::vector<float> samples(buffer.begin() + static_cast<std::ptrdiff_t>(prerollFrames) * channels, buffer.end());
     float loudest = 0.0f;
-    for (size_t i = 0; i < count; ++i) loudest = std::max(loudest, std::fabs(buffer[offset + i]));
+    for (float value : samples) loudest = std::max(loudest, std::fabs(value));
     const float scale = loudest > 0.0f ? peak / loudest : 0.0f;
-    const int channels = stereo ? 2 : 1;
+    for (float& value : samples) value *= scale;
     // A one-shot cut off mid-layer still ends at silence.
     const int fadeFrames = periodFrames > 0 ? 0 : std::min(frames, static_cast<int>(0.003f * kRate));
-    std::vector<float> samples(static_cast<size_t>(frames) * channels);
-    for (int n = 0; n < frames; ++n) {
-        const int untilEnd = frames - 1 - n;
-        const float fade = untilEnd < fadeFrames ? static_cast<float>(untilEnd) / fadeFrames : 1.0f;
-        for (int c = 0; c < channels; ++c) {
-            samples[static_cast<size_t>(n) * channels + c] = buffer[offset + static_cast<size_t>(n) * 2 + c] * scale * fade;
-        }
+    for (int n = frames - fadeFrames; n < frames; ++n) {
+        const float fade = static_cast<float>(frames - 1 - n) / static_cast<float>(fadeFrames);
+        for (int c = 0; c < channels; ++c) samples[static_cast<size_t>(n) * channels + c] *= fade;
     }
     return std::make_shared<AudioClip>(std::move(name), channels, std::move(samples));
 }
 
 std::vector<float> SoundBuilder::TakeMono()
 {
+    if (channels == 1 && prerollFrames == 0) return std::move(buffer);
     std::vector<float> mono(static_cast<size_t>(frames));
-    for (int n = 0; n < frames; ++n) mono[static_cast<size_t>(n)] = buffer[static_cast<size_t>(n) * 2];
+    for (int n = 0; n < frames; ++n) mono[static_cast<size_t>(n)] = buffer[static_cast<size_t>(prerollFrames + n) * channels];
     return mono;
 }
-
 } // namespace dh

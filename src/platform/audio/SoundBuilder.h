@@ -69,14 +69,15 @@ private:
     double Oscillate(const SynthLayer& layer, const float* hz, const float* wobble, float* out, int count, double phase,
                      int frame, class SynthNoise& noise) const;
     float QuantisedToPeriod(float hz) const;
+    void MakeStereo();
 
     int frames;
     int periodFrames;  // > 0 for loops
     int prerollFrames;
     uint32_t seed;
     int layerCount = 0;
-    bool stereo = false;
-    std::vector<float> buffer;  // interleaved stereo
+    int channels = 1;           // mono until a layer is panned or an echo is added
+    std::vector<float> buffer;  // interleaved
     std::vector<float> periodicNoise;
 };
 

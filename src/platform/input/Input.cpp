@@ -9,7 +9,6 @@
 
 #include "platform/cli/ScriptCommands.h"
 #include "platform/log/Log.h"
-#include "platform/loop/GameLoop.h"
 
 namespace dh {
 
@@ -32,6 +31,7 @@ struct State {
     int backReleaseCountdown = 0;
     int screenWidth = 1920;
     int screenHeight = 1080;
+    bool screenFromWindow = true;
 };
 
 State& S()
@@ -89,6 +89,19 @@ int FingerId(SDL_FingerID finger, bool create)
 void ForgetFinger(SDL_FingerID finger)
 {
     std::erase_if(S().fingers, [finger](const auto& f) { return f.first == finger; });
+}
+
+SDL_Window* WindowOf(const SDL_Event& e)
+{
+    switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: return SDL_GetWindowFromID(e.button.windowID);
+    case SDL_MOUSEMOTION: return SDL_GetWindowFromID(e.motion.windowID);
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: return SDL_GetWindowFromID(e.tfinger.windowID);
+    default: return nullptr;
+    }
 }
 
 Vector2 FromWindow(float x, float y) { return {x, static_cast<float>(S().screenHeight) - y}; }
@@ -187,6 +200,7 @@ void Input::InjectKey(KeyCode key, bool down) { queue.push_back({Event::Kind::Ke
 
 void Input::SetScreenSize(int width, int height)
 {
+    S().screenFromWindow = false;
     S().screenWidth = std::max(width, 1);
     S().screenHeight = std::max(height, 1);
 }
@@ -194,6 +208,14 @@ void Input::SetScreenSize(int width, int height)
 void Input::HandleEvent(const SDL_Event& e)
 {
     State& s = S();
+    if (s.screenFromWindow) {
+        // The first event from a window tells its size (later changes come as events).
+        if (SDL_Window* window = WindowOf(e)) {
+            int width = 0, height = 0;
+            SDL_GetWindowSize(window, &width, &height);
+            SetScreenSize(width, height);
+        }
+    }
     float w = static_cast<float>(s.screenWidth), h = static_cast<float>(s.screenHeight);
     switch (e.type) {
     case SDL_KEYDOWN:
@@ -226,16 +248,7 @@ void Input::HandleEvent(const SDL_Event& e)
         ForgetFinger(e.tfinger.fingerId);
         break;
     case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-            queue.push_back({Event::Kind::Focus, 0, {}, KeyCode::None, e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED});
-        }
-        break;
-    case SDL_APP_WILLENTERBACKGROUND:
-    case SDL_APP_DIDENTERFOREGROUND:
-        queue.push_back({Event::Kind::Focus, 0, {}, KeyCode::None, e.type == SDL_APP_DIDENTERFOREGROUND});
-        break;
-    case SDL_QUIT:
-        GameLoop::RequestQuit();
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SetScreenSize(e.window.data1, e.window.data2);
         break;
     default:
         break;
@@ -279,9 +292,6 @@ void Input::Apply(const Event& e)
         break;
     case Event::Kind::Key:
         KeyChanged(e.key, e.down);
-        break;
-    case Event::Kind::Focus:
-        GameLoop::SendFocus(e.down);
         break;
     }
 }

@@ -64,7 +64,8 @@ public:
     static void InjectPointerUp(int id, Vector2 position);
     static void InjectKey(KeyCode key, bool down);
 
-    // The application's event loop hands every SDL event here.
+    // The application's event loop hands every SDL event here (focus and quit are the
+    // application's own business).
     static void HandleEvent(const SDL_Event& event);
     static void SetScreenSize(int width, int height);
 
@@ -74,7 +75,7 @@ public:
 
 private:
     struct Event {
-        enum class Kind { PointerDown, PointerMove, PointerUp, Key, Focus } kind;
+        enum class Kind { PointerDown, PointerMove, PointerUp, Key } kind;
         int id = 0;
         Vector2 position;
         KeyCode key = KeyCode::None;

@@ -30,17 +30,24 @@ std::vector<HookEntry>& Hooks()
 
 int nextHookId = 1;
 float accumulator = 0.0f;
-// Reused every pass so a steady frame allocates nothing.
-std::vector<Component*> scratch;
+// Every component, kept while the hierarchy stays the same: a steady frame neither walks
+// the trees again nor allocates. Nothing is freed before the end of the frame, so a list
+// taken earlier in the frame stays safe to walk.
+std::vector<Component*> components;
+uint64_t componentsVersion = UINT64_MAX;
 
 template <class Call> void ForEachLiveComponent(Call call)
 {
-    scratch.clear();
-    SceneManager::CollectComponents(scratch);
-    for (size_t i = 0; i < scratch.size(); ++i) {
-        Component* c = scratch[i];
-        if (!c->isActiveAndEnabled()) continue;
-        call(*c);
+    if (componentsVersion != SceneManager::hierarchyVersion) {
+        components.clear();
+        SceneManager::CollectComponents(components);
+        componentsVersion = SceneManager::hierarchyVersion;
+    }
+    // Components added during the pass wait for the next one.
+    size_t count = components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components[i];
+        if (c->isActiveAndEnabled() && c->IsAwake()) call(*c);
     }
 }
 
@@ -48,6 +55,8 @@ template <class Call> void ForEachLiveComponent(Call call)
 // Update, so one's Start can rely on another's.
 void StartPending()
 {
+    if (!Component::startsPending) return;
+    Component::startsPending = false;
     ForEachLiveComponent([](Component& c) { c.EnsureStarted(); });
 }
 
@@ -146,6 +155,8 @@ void GameLoop::SendFocus(bool focused)
 void GameLoop::Reset()
 {
     accumulator = 0.0f;
+    components.clear();
+    componentsVersion = UINT64_MAX;
     quitRequested = false;
 }
 

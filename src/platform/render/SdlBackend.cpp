@@ -18,6 +18,7 @@ namespace {
 // SDL 2.26's software triangle filler overflows (and crashes) on textured triangles whose
 // screen area times texture size passes about 7e8; big ones are cut until well under it.
 constexpr double MaxAreaTimesTexels = 1 << 28;
+constexpr float CrackGrowth = 0.6f;  // pixels
 
 DrawVertex Midpoint(const DrawVertex& a, const DrawVertex& b)
 {
@@ -30,7 +31,17 @@ void Subdivide(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, do
 {
     const double area = std::fabs(double(b.x - a.x) * double(c.y - a.y) - double(c.x - a.x) * double(b.y - a.y)) * 0.5;
     if (area * texels <= MaxAreaTimesTexels) {
-        out.insert(out.end(), {a, b, c});
+        // Its textured triangles also leave a crack along shared upright edges; grown by a
+        // fraction of a pixel they close it.
+        const float cx = (a.x + b.x + c.x) / 3.0f, cy = (a.y + b.y + c.y) / 3.0f;
+        for (DrawVertex corner : {a, b, c}) {
+            const float dx = corner.x - cx, dy = corner.y - cy, reach = std::sqrt(dx * dx + dy * dy);
+            if (reach > 0.0f) {
+                corner.x += dx / reach * CrackGrowth;
+                corner.y += dy / reach * CrackGrowth;
+            }
+            out.push_back(corner);
+        }
         return;
     }
     const DrawVertex ab = Midpoint(a, b), bc = Midpoint(b, c), ca = Midpoint(c, a);
@@ -38,6 +49,47 @@ void Subdivide(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, do
     Subdivide(ab, b, bc, texels, out);
     Subdivide(ca, bc, c, texels, out);
     Subdivide(ab, bc, ca, texels, out);
+}
+
+bool SameColor(const DrawVertex& a, const DrawVertex& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// A sprite quad as DrawList makes it: indices a b c a c d over a rectangle (turned or not)
+// whose texture runs straight along its sides, in one colour.
+struct SpriteQuad {
+    SDL_FRect target;   // before turning, centred where the quad is
+    SDL_Rect source;
+    double angle;       // degrees, clockwise on screen
+    SDL_RendererFlip flip;
+    const DrawVertex* color;
+};
+
+bool AsSpriteQuad(const DrawVertex* v, const int* i, int width, int height, SpriteQuad& quad)
+{
+    if (i[3] != i[0] || i[4] != i[2]) return false;
+    const DrawVertex &bottomLeft = v[i[0]], &bottomRight = v[i[1]], &topRight = v[i[2]], &topLeft = v[i[5]];
+    if (!SameColor(bottomLeft, bottomRight) || !SameColor(bottomLeft, topRight) || !SameColor(bottomLeft, topLeft)) {
+        return false;
+    }
+    const float ax = topRight.x - topLeft.x, ay = topRight.y - topLeft.y;        // along the top
+    const float bx = bottomLeft.x - topLeft.x, by = bottomLeft.y - topLeft.y;    // down the side
+    const float across = std::sqrt(ax * ax + ay * ay), down = std::sqrt(bx * bx + by * by);
+    if (across < 0.5f || down < 0.5f) return false;
+    const bool rectangular = std::fabs(ax * bx + ay * by) <= 1e-3f * across * down && ax * by - ay * bx > 0.0f;
+    const bool parallel = std::fabs(bottomRight.x - (topRight.x + bx)) < 0.5f && std::fabs(bottomRight.y - (topRight.y + by)) < 0.5f;
+    const bool straightTexture = topLeft.v == topRight.v && topLeft.u == bottomLeft.u && bottomLeft.v == bottomRight.v &&
+                                 topRight.u == bottomRight.u;
+    if (!rectangular || !parallel || !straightTexture) return false;
+    const float cx = (topLeft.x + bottomRight.x) * 0.5f, cy = (topLeft.y + bottomRight.y) * 0.5f;
+    quad.target = {cx - across * 0.5f, cy - down * 0.5f, across, down};
+    const float u0 = std::min(topLeft.u, topRight.u), v0 = std::min(topLeft.v, bottomLeft.v);
+    quad.source = {int(std::lround(u0 * width)), int(std::lround(v0 * height)),
+                   int(std::lround(std::fabs(topRight.u - topLeft.u) * width)),
+                   int(std::lround(std::fabs(bottomLeft.v - topLeft.v) * height))};
+    quad.angle = std::atan2(ay, ax) * 180.0 / 3.14159265358979;
+    quad.flip = static_cast<SDL_RendererFlip>((topLeft.u > topRight.u ? SDL_FLIP_HORIZONTAL : 0) |
+                                              (topLeft.v > bottomLeft.v ? SDL_FLIP_VERTICAL : 0));
+    quad.color = &topLeft;
+    return quad.source.w > 0 && quad.source.h > 0;
 }
 
 } // namespace
@@ -120,13 +172,33 @@ void SdlBackend::Submit(SDL_Texture* texture, const Image* image, const DrawVert
                            indexCount);
         return;
     }
+    // SDL's software triangles sample the nearest texel; its copies filter. Sprite quads go
+    // as copies so screenshots look as smooth as the window.
     const double texels = std::max(image->width(), image->height());
     pieces.clear();
-    for (int i = 0; i + 2 < indexCount; i += 3) {
+    auto flushPieces = [&] {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(pieces.data()),
+                           static_cast<int>(pieces.size()), nullptr, 0);
+        pieces.clear();
+    };
+    SpriteQuad quad;
+    for (int i = 0; i + 2 < indexCount;) {
+        if (i + 5 < indexCount && AsSpriteQuad(vertices, indices + i, image->width(), image->height(), quad)) {
+            if (!pieces.empty()) flushPieces();
+            SDL_SetTextureColorMod(texture, quad.color->r, quad.color->g, quad.color->b);
+            SDL_SetTextureAlphaMod(texture, quad.color->a);
+            SDL_RenderCopyExF(renderer, texture, &quad.source, &quad.target, quad.angle, nullptr, quad.flip);
+            i += 6;
+            continue;
+        }
         Subdivide(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], texels, pieces);
+        i += 3;
     }
-    SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(pieces.data()),
-                       static_cast<int>(pieces.size()), nullptr, 0);
+    if (!pieces.empty()) flushPieces();
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
 }
 
 void SdlBackend::Draw(const DrawList& list, Color background)

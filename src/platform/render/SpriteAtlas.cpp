@@ -71,6 +71,7 @@ bool ParseLine(const std::string& line, SpriteAtlas::Atlas& atlas, const std::st
         if (page >= atlas.pages.size() || !atlas.pages[page] || sprite.pixelsPerUnit <= 0.0f) return false;
         sprite.image = atlas.pages[page].get();
         sprite.name = atlas.name + "/" + sprite.name;
+        atlas.byName[sprite.name] = atlas.sprites.size();
         atlas.sprites.push_back(std::move(sprite));
         return true;
     }
@@ -107,10 +108,8 @@ const Sprite* Resolve(std::string_view name)
     if (slash == std::string_view::npos) return nullptr;
     SpriteAtlas::Atlas* atlas = FindAtlas(name.substr(0, slash));
     if (!atlas) return nullptr;
-    for (const Sprite& sprite : atlas->sprites) {
-        if (sprite.name == name) return &sprite;
-    }
-    return nullptr;
+    auto it = atlas->byName.find(name);
+    return it == atlas->byName.end() ? nullptr : &atlas->sprites[it->second];
 }
 
 } // namespace

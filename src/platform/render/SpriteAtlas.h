@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,7 @@ public:
         std::string name;
         std::vector<std::unique_ptr<Image>> pages;
         std::vector<Sprite> sprites;
+        std::map<std::string, size_t, std::less<>> byName;  // full name to index in sprites
     };
     // Parses an index; problems are logged and the lines skipped.
     static std::unique_ptr<Atlas> LoadAtlas(const std::string& directory, const std::string& atlasName);

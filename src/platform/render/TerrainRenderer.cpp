@@ -20,6 +20,38 @@ namespace {
 
 constexpr float EdgeAboveShare = 1.0f / 3.0f;
 constexpr float ShadeDepth = 2.5f;
+constexpr float MinPiece = 0.002f;
+
+// Where the edge strip is cut: its corners in pixels and the repeat position (0..1) of the
+// piece arriving at it and of the one leaving it (1 and 0 at a repeat boundary).
+struct EdgeCut {
+    Vector2 top, bottom;
+    float arriveU, leaveU;
+};
+
+// Pieces go from each cut's leaving repeat position to the next cut's arriving one.
+void AddEdgeStrip(DrawList& list, const Sprite& sprite, Color color, const std::vector<EdgeCut>& cuts)
+{
+    if (cuts.size() < 2) return;
+    const float w = static_cast<float>(sprite.image->width()), h = static_cast<float>(sprite.image->height());
+    // Half a texel in from the region's sides: a repeat boundary must not sample the padding.
+    const float u0 = (sprite.pixelRect.x + 0.5f) / w, uSpan = (sprite.pixelRect.width - 1.0f) / w;
+    const float vTop = (sprite.pixelRect.y + 0.5f) / h, vBottom = (sprite.pixelRect.yMax() - 0.5f) / h;
+    std::vector<DrawVertex> vertices;
+    std::vector<int> indices;
+    for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+        const EdgeCut& from = cuts[k];
+        const EdgeCut& to = cuts[k + 1];
+        const int base = static_cast<int>(vertices.size());
+        vertices.push_back(DrawList::MakeVertex(from.top, color, {u0 + from.leaveU * uSpan, vTop}));
+        vertices.push_back(DrawList::MakeVertex(to.top, color, {u0 + to.arriveU * uSpan, vTop}));
+        vertices.push_back(DrawList::MakeVertex(to.bottom, color, {u0 + to.arriveU * uSpan, vBottom}));
+        vertices.push_back(DrawList::MakeVertex(from.bottom, color, {u0 + from.leaveU * uSpan, vBottom}));
+        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    list.AddTriangles(sprite.image, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                      static_cast<int>(indices.size()));
+}
 
 bool SegmentInView(Vector2 a, Vector2 b, const Rect& view, float margin)
 {
@@ -91,25 +123,24 @@ void TerrainRenderer::DrawFill(DrawList& list, const std::vector<Vector2>& world
 }
 
 // The edge texture repeats every tile length along the line. Atlas regions cannot wrap, so
-// the strip is cut wherever a repeat starts.
+// the strip is cut wherever a repeat starts; neighbouring pieces share their cut's corners
+// exactly, or rasterisers leave hairline cracks between them.
 void TerrainRenderer::DrawEdge(DrawList& list, const std::vector<Vector2>& world, const Sprite& sprite) const
 {
     const std::vector<Vector2> normals = Polyline::JoinNormals(world);
     const float tile = std::max(sprite.worldSize().x * (edgeHeight / std::max(sprite.worldSize().y, 1e-4f)), 0.05f);
     const float above = edgeHeight * EdgeAboveShare, below = edgeHeight - above;
-    const float w = static_cast<float>(sprite.image->width()), h = static_cast<float>(sprite.image->height());
-    const float u0 = sprite.pixelRect.x / w, uSpan = sprite.pixelRect.width / w;
-    const float vTop = sprite.pixelRect.y / h, vBottom = sprite.pixelRect.yMax() / h;
-
-    std::vector<DrawVertex> vertices;
-    std::vector<int> indices;
-    auto addPiece = [&](Vector2 p0, Vector2 n0, float t0, Vector2 p1, Vector2 n1, float t1) {
-        const int base = static_cast<int>(vertices.size());
-        vertices.push_back(DrawList::MakeVertex(list.WorldToPixel(p0 + n0 * above), edgeColor, {u0 + t0 * uSpan, vTop}));
-        vertices.push_back(DrawList::MakeVertex(list.WorldToPixel(p1 + n1 * above), edgeColor, {u0 + t1 * uSpan, vTop}));
-        vertices.push_back(DrawList::MakeVertex(list.WorldToPixel(p1 - n1 * below), edgeColor, {u0 + t1 * uSpan, vBottom}));
-        vertices.push_back(DrawList::MakeVertex(list.WorldToPixel(p0 - n0 * below), edgeColor, {u0 + t0 * uSpan, vBottom}));
-        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    const float nearBoundary = MinPiece / tile;
+    std::vector<EdgeCut> cuts;
+    auto cutAt = [&](Vector2 p, Vector2 n, float phase) {
+        // A phase within a sliver of a repeat boundary is that boundary.
+        const bool boundary = phase < nearBoundary || phase > 1.0f - nearBoundary;
+        cuts.push_back({list.WorldToPixel(p + n * above), list.WorldToPixel(p - n * below), boundary ? 1.0f : phase,
+                        boundary ? 0.0f : phase});
+    };
+    auto flush = [&] {
+        AddEdgeStrip(list, sprite, edgeColor, cuts);
+        cuts.clear();
     };
 
     float travelled = 0.0f;
@@ -117,21 +148,21 @@ void TerrainRenderer::DrawEdge(DrawList& list, const std::vector<Vector2>& world
         const Vector2 a = world[i], b = world[i + 1];
         const float length = Vector2::Distance(a, b);
         if (length <= 0.0f) continue;
-        if (SegmentInView(a, b, list.View(), edgeHeight)) {
-            float s = 0.0f;
-            while (s < length) {
-                const float inTile = std::fmod(travelled + s, tile);
-                const float step = std::min(tile - inTile, length - s);
-                const float f0 = s / length, f1 = (s + step) / length;
-                addPiece(Vector2::Lerp(a, b, f0), Vector2::Lerp(normals[i], normals[i + 1], f0), inTile / tile,
-                         Vector2::Lerp(a, b, f1), Vector2::Lerp(normals[i], normals[i + 1], f1), (inTile + step) / tile);
-                s += step;
-            }
+        if (!SegmentInView(a, b, list.View(), edgeHeight)) {
+            flush();
+            travelled += length;
+            continue;
+        }
+        if (cuts.empty()) cutAt(a, normals[i], std::fmod(travelled, tile) / tile);
+        for (float next = tile * (std::floor(travelled / tile) + 1.0f); next < travelled + length; next += tile) {
+            const float f = (next - travelled) / length;
+            if (f * length < MinPiece || (1.0f - f) * length < MinPiece) continue;  // the ends handle it
+            cutAt(Vector2::Lerp(a, b, f), Vector2::Lerp(normals[i], normals[i + 1], f), 0.0f);
         }
         travelled += length;
+        cutAt(b, normals[i + 1], std::fmod(travelled, tile) / tile);
     }
-    list.AddTriangles(sprite.image, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                      static_cast<int>(indices.size()));
+    flush();
 }
 
 const Image* TerrainRenderer::BatchImage() const

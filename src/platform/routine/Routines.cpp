@@ -27,9 +27,10 @@ struct State {
     uint64_t pass = 1;
 };
 
+// Never destroyed, like the scenes whose teardown stops routines.
 State& S()
 {
-    static State state;
+    static State& state = *new State;
     return state;
 }
 

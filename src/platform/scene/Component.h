@@ -62,6 +62,10 @@ public:
     virtual void OnBecameInvisible() {}
     virtual void OnApplicationFocus(bool) {}
 
+    // Set whenever a component that has not started yet is enabled, so the loop can skip
+    // its start pass on the many frames where nothing new appeared.
+    static inline bool startsPending = false;
+
     // The loop calls this before the component's first Update or FixedUpdate.
     void EnsureStarted()
     {
@@ -71,6 +75,7 @@ public:
     }
 
     bool HasStarted() const { return started; }
+    bool IsAwake() const { return awoken; }
 
     // The registered type name (set when created through the registry).
     const std::string& TypeName() const { return typeName; }

@@ -152,6 +152,7 @@ void GameObject::AwakeAndEnable(Component& c)
     }
     if (activeInHierarchy() && c.isEnabled && !c.enableSent && !c.destroyRequested) {
         c.enableSent = true;
+        if (!c.started) Component::startsPending = true;
         c.OnEnable();
     }
 }
@@ -168,6 +169,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component)
     Component& ref = *component;
     ref.owner = this;
     components.push_back(std::move(component));
+    ++SceneManager::hierarchyVersion;
     if (LifecycleGuard::Active()) {
         LifecycleGuard::Defer(ref);
     } else if (activeInHierarchy()) {
@@ -271,10 +273,7 @@ std::string GameObject::Path() const
 
 void GameObject::CollectComponents(std::vector<Component*>& out)
 {
-    if (!isActiveSelf || destroyRequested) return;
-    for (const auto& c : components) {
-        if (c->isEnabled && c->awoken && !c->destroyRequested) out.push_back(c.get());
-    }
+    for (const auto& c : components) out.push_back(c.get());
     for (const auto& child : childObjects) child->CollectComponents(out);
 }
 
@@ -306,7 +305,9 @@ void GameObject::RunDestroy(Component& c)
 
 void GameObject::RemoveDestroyedComponents()
 {
-    std::erase_if(components, [](const std::unique_ptr<Component>& c) { return c->destroyRequested; });
+    if (std::erase_if(components, [](const std::unique_ptr<Component>& c) { return c->destroyRequested; }) > 0) {
+        ++SceneManager::hierarchyVersion;
+    }
 }
 
 std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child)
@@ -316,11 +317,13 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child)
     std::unique_ptr<GameObject> owned = std::move(*it);
     childObjects.erase(it);
     owned->parentObject = nullptr;
+    ++SceneManager::hierarchyVersion;
     return owned;
 }
 
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child, int index)
 {
+    ++SceneManager::hierarchyVersion;
     child->parentObject = this;
     if (index < 0 || index >= static_cast<int>(childObjects.size())) {
         childObjects.push_back(std::move(child));

@@ -126,7 +126,7 @@ public:
     Component& Attach(std::unique_ptr<Component> component);
 
     // Lifecycle plumbing for the loop and the scene system.
-    void CollectComponents(std::vector<Component*>& out);  // active objects, enabled components, depth first
+    void CollectComponents(std::vector<Component*>& out);  // every component of the tree, depth first
     void RunDestroy();                                      // OnDisable/OnDestroy of the whole tree
     void RunDestroy(Component& component);                  // OnDisable/OnDestroy of one component
     std::unique_ptr<GameObject> DetachChild(GameObject& child);

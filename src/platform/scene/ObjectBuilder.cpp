@@ -44,6 +44,10 @@ void AddComponents(GameObject& object, const ObjectData& data, PendingRefs& pend
         Component& component = object.Attach(std::move(made));
         PropertyReader reader(*described.properties, object, data.file);
         reader.SetPendingQueue(&pending);
+        // Every component has the switch; a disabled one still wakes, without OnEnable.
+        bool enabled = true;
+        reader.Read("enabled", enabled);
+        component.SetEnabled(enabled);
         component.ReadProperties(reader);
         reader.ReportUnread(described.type);
     }

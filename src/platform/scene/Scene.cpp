@@ -13,6 +13,7 @@ GameObject& Scene::CreateRoot(std::string objectName)
     auto made = std::make_unique<GameObject>(std::move(objectName), *this);
     GameObject& ref = *made;
     roots.push_back(std::move(made));
+    ++SceneManager::hierarchyVersion;
     return ref;
 }
 
@@ -34,11 +35,13 @@ std::unique_ptr<GameObject> Scene::DetachRoot(GameObject& object)
     if (it == roots.end()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
     roots.erase(it);
+    ++SceneManager::hierarchyVersion;
     return owned;
 }
 
 void Scene::AdoptRoot(std::unique_ptr<GameObject> object, int index)
 {
+    ++SceneManager::hierarchyVersion;
     if (index < 0 || index >= static_cast<int>(roots.size())) {
         roots.push_back(std::move(object));
     } else {
@@ -67,6 +70,7 @@ void Scene::DestroyAll()
     for (size_t i = 0; i < roots.size(); ++i) roots[i]->RunDestroy();
     SceneManager::ForgetQueued(*this);
     roots.clear();
+    ++SceneManager::hierarchyVersion;
     services.clear();
 }
 
@@ -90,7 +94,9 @@ void SweepChildren(GameObject& object)
 
 void Scene::SweepDestroyed()
 {
-    std::erase_if(roots, [](const std::unique_ptr<GameObject>& r) { return r->IsDestroyed(); });
+    if (std::erase_if(roots, [](const std::unique_ptr<GameObject>& r) { return r->IsDestroyed(); }) > 0) {
+        ++SceneManager::hierarchyVersion;
+    }
     for (const auto& root : roots) SweepChildren(*root);
 }
 

@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "platform/resources/Resources.h"
 #include "platform/scene/SceneFile.h"
 
 namespace dh {
@@ -14,7 +15,7 @@ std::mutex rootMutex;
 
 std::string& RootPath()
 {
-    static std::string root = DEADHILLS_SOURCE_ASSETS;
+    static std::string root;
     return root;
 }
 
@@ -22,8 +23,13 @@ std::string& RootPath()
 
 std::string SceneAssets::PathOf(std::string_view relative)
 {
+    std::string path(relative);
     std::lock_guard lock(rootMutex);
-    return RootPath() + "/" + std::string(relative);
+    if (!RootPath().empty()) return RootPath() + "/" + path;
+    const std::vector<std::string>& folders = Resources::SearchFolders();
+    if (folders.empty()) return std::string(DEADHILLS_SOURCE_ASSETS) + "/" + path;
+    if (std::optional<std::string> found = Resources::Locate(path)) return *found;
+    return folders.front() + "/" + path;
 }
 
 bool SceneAssets::ReadText(std::string_view relative, std::string& out, std::string& error)

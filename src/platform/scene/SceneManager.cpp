@@ -11,6 +11,7 @@
 namespace dh {
 
 bool SceneManager::waitForBackgroundLoads = false;
+uint64_t SceneManager::hierarchyVersion = 0;
 
 struct PendingSceneLoad {
     std::string name;
@@ -38,14 +39,13 @@ struct Registry {
     std::vector<PendingUnload> unloads;
     std::vector<std::pair<int, SceneManager::LoadedListener>> listeners;
     int nextListenerId = 1;
-
-    // Scenes' teardown calls back into the registry: run it while the members still live.
-    ~Registry() { SceneManager::Reset(); }
 };
 
+// Never destroyed: tearing scenes down during exit would run hooks that reach services
+// already gone. An orderly exit calls SceneManager::Reset first.
 Registry& State()
 {
-    static Registry registry;
+    static Registry& registry = *new Registry;
     return registry;
 }
 
@@ -56,6 +56,7 @@ Scene& SceneManager::PersistentScene()
     Registry& r = State();
     if (!r.persistent) {
         r.scenes.insert(r.scenes.begin(), std::make_unique<Scene>("DontDestroyOnLoad"));
+        ++hierarchyVersion;
         r.persistent = r.scenes.front().get();
     }
     return *r.persistent;
@@ -84,6 +85,7 @@ Scene& SceneManager::ReplaceActiveScene(std::string name)
     }
     std::erase_if(r.scenes, [&](const std::unique_ptr<Scene>& s) { return s.get() != &persistent; });
     r.scenes.push_back(std::make_unique<Scene>(std::move(name)));
+    ++hierarchyVersion;
     r.active = r.scenes.back().get();
     return *r.active;
 }
@@ -93,6 +95,7 @@ Scene& SceneManager::AddScene(std::string name)
     Registry& r = State();
     PersistentScene();
     r.scenes.push_back(std::make_unique<Scene>(std::move(name)));
+    ++hierarchyVersion;
     if (!r.active) r.active = r.scenes.back().get();
     return *r.scenes.back();
 }
@@ -104,6 +107,7 @@ void SceneManager::UnloadScene(Scene& scene)
     scene.DestroyAll();
     if (r.active == &scene) r.active = nullptr;
     std::erase_if(r.scenes, [&](const std::unique_ptr<Scene>& s) { return s.get() == &scene; });
+    ++hierarchyVersion;
     if (!r.active) {
         for (auto& s : r.scenes) {
             if (s.get() != r.persistent) {
@@ -120,6 +124,21 @@ Scene* SceneManager::FindScene(std::string_view name)
 {
     for (auto& s : State().scenes) {
         if (s->name == name) return s.get();
+    }
+    return nullptr;
+}
+
+GameObject* SceneManager::FindObject(std::string_view pathOrName)
+{
+    bool isPath = pathOrName.find('/') != std::string_view::npos;
+    for (auto& s : LoadedScenes()) {
+        if (isPath) {
+            if (GameObject* found = s->Find(pathOrName.starts_with('/') ? pathOrName.substr(1) : pathOrName)) return found;
+            continue;
+        }
+        for (const auto& root : s->Roots()) {
+            if (GameObject* found = root->FindInDescendants(pathOrName)) return found;
+        }
     }
     return nullptr;
 }
@@ -168,6 +187,7 @@ void SceneManager::Reset()
     r.destroyedComponents.clear();
     for (auto it = r.scenes.rbegin(); it != r.scenes.rend(); ++it) (*it)->DestroyAll();
     r.scenes.clear();
+    ++hierarchyVersion;
     r.active = nullptr;
     r.persistent = nullptr;
 }

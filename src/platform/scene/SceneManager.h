@@ -50,9 +50,16 @@ public:
     static void UnloadScene(Scene& scene);
     static void SetActiveScene(Scene& scene);
     static Scene* FindScene(std::string_view name);
+    // An object of any loaded scene by path ("HUD/Gas", from a root) or, without a slash,
+    // by name anywhere (depth first, scenes in load order); nullptr when there is none.
+    static GameObject* FindObject(std::string_view pathOrName);
 
-    // Every scene's objects, persistent first (the loop's iteration order).
+    // Every component of every scene, persistent first (the loop's iteration order),
+    // whatever its state: the loop checks that as it goes.
     static void CollectComponents(std::vector<Component*>& out);
+    // Changes whenever an object or component is added, moved or freed, so the loop can
+    // keep its list of components between frames.
+    static uint64_t hierarchyVersion;
     // Called at the end of each frame.
     static void QueueDestroy(GameObject& object);
     static void QueueDestroy(Component& component);

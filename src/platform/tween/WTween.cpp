@@ -60,9 +60,10 @@ struct State {
     std::vector<Tween> order;  // creation order
 };
 
+// Never destroyed, like the scenes whose teardown kills tweens.
 State& S()
 {
-    static State state;
+    static State& state = *new State;
     return state;
 }
 

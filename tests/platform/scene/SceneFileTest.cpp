@@ -43,7 +43,7 @@ protected:
     void TearDown() override
     {
         HeadlessRunner::ResetRuntime();
-        SceneAssets::SetRoot(DEADHILLS_SOURCE_ASSETS);
+        SceneAssets::SetRoot({});
     }
     Scene& LoadFileScene()
     {
@@ -82,6 +82,11 @@ TEST_F(SceneFileTest, PrefabInstanceWithOverrideAndReferencesLoads)
     EXPECT_EQ(Probe(scene, "HUD").target, crate) << "from the scene root";
     EXPECT_EQ(crateProbe.targetAtAwake, crateProbe.target) << "references are set before Awake";
     EXPECT_FALSE(Probe(scene, "World/Sleeper").awoken) << "an inactive object does not wake";
+    SceneTestProbe& switched = Probe(scene, "World/Switched");
+    EXPECT_TRUE(switched.awoken && !switched.enabled()) << "a disabled component wakes but stays off";
+    EXPECT_EQ(SceneManager::FindObject("Lid"), scene.Find("World/Crate1/Lid"));
+    EXPECT_EQ(SceneManager::FindObject("/HUD/Gas"), scene.Find("HUD/Gas"));
+    EXPECT_EQ(SceneManager::FindObject("HUD/Nothing"), nullptr);
 }
 
 TEST_F(SceneFileTest, ProblemsAreReportedWithFileAndPathAndSkipped)

@@ -38,7 +38,7 @@ protected:
     void TearDown() override
     {
         HeadlessRunner::ResetRuntime();
-        SceneAssets::SetRoot(DEADHILLS_SOURCE_ASSETS);
+        SceneAssets::SetRoot({});
     }
     HeadlessRunner runner;
 };
