@@ -40,14 +40,6 @@ void DrawAll(DrawList& list)
     for (Canvas* canvas : Canvas::Active()) canvas->Draw(list);
 }
 
-bool IntersectRects(const Rect& a, const Rect& b, Rect& out)
-{
-    const float x0 = std::max(a.x, b.x), x1 = std::min(a.xMax(), b.xMax());
-    const float y0 = std::max(a.y, b.y), y1 = std::min(a.yMax(), b.yMax());
-    out = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-    return x0 < x1 && y0 < y1;
-}
-
 void RunLayout(GameObject& object)
 {
     for (const auto& child : object.children()) {
@@ -73,8 +65,10 @@ struct Walker {
             if (mask->inverse) {
                 hole = area;
             } else {
-                Rect inside = area;
-                if (clip) IntersectRects(*clip, area, inside);
+                // Nested masks clip to their overlap; none at all leaves an empty clip.
+                Rect inside{area.x, area.y, 0.0f, 0.0f};
+                if (!clip) inside = area;
+                else UIPainter::Intersect(*clip, area, inside);
                 clip = inside;
             }
         }

@@ -18,7 +18,9 @@ bool AxisAligned(const Vector2 c[4])
     return std::fabs(c[0].y - c[1].y) < 0.01f && std::fabs(c[0].x - c[3].x) < 0.01f;
 }
 
-bool Intersect(const Rect& a, const Rect& b, Rect& out)
+} // namespace
+
+bool UIPainter::Intersect(const Rect& a, const Rect& b, Rect& out)
 {
     const float x0 = std::max(a.x, b.x), x1 = std::min(a.xMax(), b.xMax());
     const float y0 = std::max(a.y, b.y), y1 = std::min(a.yMax(), b.yMax());
@@ -26,8 +28,6 @@ bool Intersect(const Rect& a, const Rect& b, Rect& out)
     out = {x0, y0, x1 - x0, y1 - y0};
     return true;
 }
-
-} // namespace
 
 const Image* UIPainter::ImageOf(const Sprite* sprite) const { return sprite ? sprite->image : nullptr; }
 

@@ -28,6 +28,9 @@ public:
     // Triangles as a fan around a centre (radial fills), untrimmed.
     void Fan(const Vector2* points, const Vector2* uvs, int count, const Sprite* sprite, Color color);
 
+    // The overlap of two rects; false (out untouched) when they do not overlap.
+    static bool Intersect(const Rect& a, const Rect& b, Rect& out);
+
     float alpha = 1.0f;
     std::optional<Rect> clip;  // draw only inside
     std::optional<Rect> hole;  // draw only outside (inverse masks)
