@@ -79,7 +79,10 @@ struct Walker {
             visit({*graphic, alpha, clip, hole});
         }
         for (const auto& child : object.children()) {
-            if (child->activeSelf() && !child->IsDestroyed()) Walk(*child, alpha, clip, hole);
+            if (!child->activeSelf() || child->IsDestroyed()) continue;
+            const Canvas* nested = child->GetComponent<Canvas>();
+            if (nested && nested->DrawnApart()) continue;
+            Walk(*child, alpha, clip, hole);
         }
     }
 };
@@ -88,9 +91,16 @@ struct Walker {
 
 void Canvas::Awake()
 {
-    RectTransform& rt = gameObject().rectTransform() ? *gameObject().rectTransform() : gameObject().MakeRectTransform();
-    rt.pivot = {0.0f, 0.0f};
+    if (!gameObject().rectTransform()) gameObject().MakeRectTransform();
     Layout(Screen::width, Screen::height);
+}
+
+bool Canvas::DrawnApart() const { return enabled() && overrideSorting && IsNested(); }
+
+bool Canvas::IsNested() const
+{
+    const GameObject* parent = gameObject().parent();
+    return parent && parent->GetComponentInParent<Canvas>() != nullptr;
 }
 
 void Canvas::OnEnable()
@@ -116,6 +126,10 @@ void Canvas::Layout(int screenWidth, int screenHeight)
 {
     RectTransform* rt = gameObject().rectTransform();
     if (!rt) return;
+    if (IsNested()) {
+        RunLayout(gameObject());
+        return;
+    }
     const float scale = ScaleFactor(screenWidth, screenHeight);
     rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
     rt->pivot = {0.0f, 0.0f};
@@ -129,7 +143,8 @@ void Canvas::Layout(int screenWidth, int screenHeight)
 void Canvas::ForEachGraphic(const std::function<void(const Visit&)>& visit)
 {
     Walker walker{visit, State().reached};
-    walker.Walk(gameObject(), 1.0f, std::nullopt, std::nullopt);
+    const GameObject* parent = gameObject().parent();
+    walker.Walk(gameObject(), parent ? CanvasGroup::AlphaOf(*parent) : 1.0f, std::nullopt, std::nullopt);
 }
 
 void Canvas::Draw(DrawList& list)
@@ -150,7 +165,7 @@ std::vector<Canvas*> Canvas::Active()
 {
     std::vector<Canvas*> sorted;
     for (Canvas* c : State().canvases) {
-        if (c->isActiveAndEnabled()) sorted.push_back(c);
+        if (c->isActiveAndEnabled() && (!c->IsNested() || c->overrideSorting)) sorted.push_back(c);
     }
     std::stable_sort(sorted.begin(), sorted.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return sorted;
@@ -182,6 +197,7 @@ bool Canvas::Reaches(const GameObject* object) { return State().reached.count(ob
 void Canvas::ReadProperties(PropertyReader& reader)
 {
     reader.Read("sortingOrder", sortingOrder);
+    reader.Read("overrideSorting", overrideSorting);
     reader.Read("referenceResolution", referenceResolution);
     reader.Read("matchWidthOrHeight", matchWidthOrHeight);
 }

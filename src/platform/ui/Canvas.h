@@ -16,13 +16,20 @@ class Graphic;
 // the reference resolution onto the screen: matchWidthOrHeight 0 keeps the width's
 // proportion, 1 the height's, in between a logarithmic mix. Its object becomes a rect that
 // covers the screen in reference pixels, so children lay out by anchors in those units.
+// A canvas inside another with overrideSorting draws its subtree apart, at its own
+// sortingOrder: how an element is lifted above (or put below) the rest, e.g. a tutorial
+// lifting one button over its dark overlay.
 class Canvas : public Component {
 public:
     int sortingOrder = 0;
+    bool overrideSorting = false;
     Vector2 referenceResolution{1920.0f, 1080.0f};
     float matchWidthOrHeight = 0.5f;
 
     float ScaleFactor(int screenWidth, int screenHeight) const;
+    // Inside another canvas (laid out by it, not sized to the screen).
+    bool IsNested() const;
+    bool DrawnApart() const;
     // Sizes the root for the screen and runs layout groups (children before parents).
     void Layout(int screenWidth, int screenHeight);
 

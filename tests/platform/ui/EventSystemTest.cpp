@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/render/DrawList.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiFixture.h"
 
@@ -118,6 +119,29 @@ TEST_F(EventSystemTest, AnObjectDeactivatedWhileHeldHearsNothingMore)
     button.gameObject().SetActive(true);
     Up(0, {960, 540});
     EXPECT_EQ(clicks, "");
+}
+
+TEST_F(EventSystemTest, ANestedCanvasLiftsAButtonAboveTheOverlayThatCoversTheRest)
+{
+    Button& lifted = ButtonAt("Gas", {1700, 200}, {200, 200});
+    ButtonAt("Pause", {200, 980}, {160, 160});
+    Element("Overlay", {960, 540}, {1920, 1080}).GetComponent<UIImage>()->color = {0, 0, 0, 0.7f};
+    auto& own = lifted.gameObject().AddComponent<Canvas>();
+    own.overrideSorting = true;
+    own.sortingOrder = 5;
+    Tap({1700, 200});
+    Tap({200, 980});
+    EXPECT_EQ(clicks, "Gas ");
+
+    // Drawn after the overlay: the last quad is the lifted button's.
+    DrawList list;
+    list.Begin({}, 1.0f, 0.0f, 1920, 1080);
+    for (Canvas* c : Canvas::Active()) c->Draw(list);
+    ASSERT_GE(list.Vertices().size(), 4u);
+    EXPECT_FLOAT_EQ(list.Vertices().back().x, 1600.0f);
+    own.overrideSorting = false;
+    Tap({1700, 200});
+    EXPECT_EQ(clicks, "Gas ") << "back under the overlay";
 }
 
 TEST(CanvasScalerTest, MatchesWidthOrHeightOnALogarithmicMix)
