@@ -16,6 +16,7 @@
 #include "platform/ui/LayoutController.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/UIPainter.h"
+#include "platform/ui/UIParticleEmitter.h"
 
 namespace dh {
 
@@ -74,9 +75,10 @@ struct Walker {
         }
         const bool drawsSelf = !(mask && mask->enabled() && mask->inverse);
         for (const auto& component : object.Components()) {
+            if (!drawsSelf || !component->enabled() || component->IsDestroyed()) continue;
             auto* graphic = dynamic_cast<Graphic*>(component.get());
-            if (!graphic || !drawsSelf || !graphic->enabled() || graphic->IsDestroyed()) continue;
-            visit({*graphic, alpha, clip, hole});
+            auto* emitter = graphic ? nullptr : dynamic_cast<UIParticleEmitter*>(component.get());
+            if (graphic || emitter) visit({graphic, emitter, alpha, clip, hole});
         }
         for (const auto& child : object.children()) {
             if (!child->activeSelf() || child->IsDestroyed()) continue;
@@ -155,7 +157,8 @@ void Canvas::Draw(DrawList& list)
         painter.alpha = v.alpha;
         painter.clip = v.clip;
         painter.hole = v.hole;
-        v.graphic.Draw(painter);
+        if (v.graphic) v.graphic->Draw(painter);
+        else v.emitter->DrawInto(painter);
     });
     // Events are routed at the screen's size; put the layout back for them.
     if (list.width() != Screen::width || list.height() != Screen::height) Layout(Screen::width, Screen::height);
@@ -179,11 +182,11 @@ std::vector<GameObject*> Canvas::RaycastAll(Vector2 screenPoint)
         canvas->Layout(Screen::width, Screen::height);
         std::vector<GameObject*> canvasHits;
         canvas->ForEachGraphic([&](const Visit& v) {
-            if (!v.graphic.raycastTarget) return;
+            if (!v.graphic || !v.graphic->raycastTarget) return;
             if (v.clip && !v.clip->Contains(screenPoint)) return;
             if (v.hole && v.hole->Contains(screenPoint)) return;
-            GameObject& object = v.graphic.gameObject();
-            if (!CanvasGroup::BlocksRaycastsAt(object) || !v.graphic.Contains(screenPoint)) return;
+            GameObject& object = v.graphic->gameObject();
+            if (!CanvasGroup::BlocksRaycastsAt(object) || !v.graphic->Contains(screenPoint)) return;
             canvasHits.push_back(&object);
         });
         // Drawn last is on top; higher canvases come first.

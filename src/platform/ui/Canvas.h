@@ -11,6 +11,7 @@ namespace dh {
 
 class DrawList;
 class Graphic;
+class UIParticleEmitter;
 
 // The root of an interface tree, drawn over the world in screen pixels. The scaler maps
 // the reference resolution onto the screen: matchWidthOrHeight 0 keeps the width's
@@ -36,7 +37,8 @@ public:
     // Every drawn element in drawing order (sibling order, depth first), with the alpha of
     // its canvas groups and the clip of its masks.
     struct Visit {
-        Graphic& graphic;
+        Graphic* graphic;             // or
+        UIParticleEmitter* emitter;  // drawn in the same order
         float alpha;
         const std::optional<Rect>& clip;
         const std::optional<Rect>& hole;

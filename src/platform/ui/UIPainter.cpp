@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "platform/render/DrawList.h"
@@ -117,6 +118,19 @@ void UIPainter::EmitUv(const Vector2 c[4], const Vector2 uvs[4], const Sprite* s
     for (int i = 0; i < 4; ++i) quad[i] = DrawList::MakeVertex(ToPixels(c[i]), color, SpriteUv(sprite, uvs[i]));
     static constexpr int QuadIndices[6] = {0, 1, 2, 0, 2, 3};
     drawList.AddTriangles(ImageOf(sprite), quad, 4, QuadIndices, 6);
+}
+
+int UIPainter::TargetWidth() const { return drawList.width(); }
+int UIPainter::TargetHeight() const { return drawList.height(); }
+
+void UIPainter::Append(const DrawList& other)
+{
+    const std::vector<DrawVertex>& source = other.Vertices();
+    for (const DrawList::Batch& batch : other.Batches()) {
+        std::vector<DrawVertex> faded(source.begin() + batch.firstVertex, source.begin() + batch.firstVertex + batch.vertexCount);
+        for (DrawVertex& v : faded) v.a = static_cast<uint8_t>(static_cast<float>(v.a) * std::clamp(alpha, 0.0f, 1.0f));
+        drawList.AddTriangles(batch.image, faded.data(), batch.vertexCount, other.Indices().data() + batch.firstIndex, batch.indexCount);
+    }
 }
 
 void UIPainter::Fan(const Vector2* points, const Vector2* uvs, int count, const Sprite* sprite, Color color)

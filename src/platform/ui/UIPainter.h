@@ -28,6 +28,11 @@ public:
     // Triangles as a fan around a centre (radial fills), untrimmed.
     void Fan(const Vector2* points, const Vector2* uvs, int count, const Sprite* sprite, Color color);
 
+    // Everything of another list (already in this target's pixels), faded by alpha.
+    void Append(const DrawList& other);
+    int TargetWidth() const;
+    int TargetHeight() const;
+
     // The overlap of two rects; false (out untouched) when they do not overlap.
     static bool Intersect(const Rect& a, const Rect& b, Rect& out);
 

@@ -3,11 +3,14 @@
 #include <vector>
 
 #include "platform/render/DrawList.h"
+#include "platform/render/RenderService.h"
+#include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/UIParticleEmitter.h"
 #include "platform/ui/UiFixture.h"
 
 namespace dh::test {
@@ -196,6 +199,30 @@ TEST_F(DrawTest, FillMasksAndDissolveChangeWhatIsDrawn)
     EXPECT_GT(half, 0u);
     EXPECT_LT(half, 144u * 4u);
     EXPECT_EQ(list.Vertices().size(), 4u);
+}
+
+TEST_F(DrawTest, ParticlesOnACanvasDrawInSiblingOrderAndNotInTheWorld)
+{
+    Element("Back", {960, 540}, {400, 400});
+    GameObject& sparkles = Element("Sparkles", {500, 300}, {10, 10});
+    sparkles.GetComponent<UIImage>()->SetEnabled(false);
+    auto& emitter = sparkles.AddComponent<UIParticleEmitter>();
+    emitter.startSpeed = {0.0f, 0.0f};
+    emitter.startSize = {20.0f, 20.0f};
+    emitter.rateOverTime = 0.0f;
+    emitter.Emit(3);
+    Element("Front", {960, 540}, {100, 100});
+    const RenderService* world = SceneManager::ActiveScene().FindService<RenderService>();
+    EXPECT_TRUE(!world || world->Renderers().empty());
+
+    DrawnSpan();
+    const std::vector<DrawVertex>& v = list.Vertices();
+    ASSERT_EQ(v.size(), 4u + 12u + 4u);
+    for (size_t i = 4; i < 16; ++i) {
+        EXPECT_NEAR(v[i].x, 500.0f, 20.0f) << i;
+        EXPECT_NEAR(v[i].y, 1080.0f - 300.0f, 20.0f) << i;
+    }
+    EXPECT_FLOAT_EQ(v[17].x, 1010.0f) << "the front image comes last";
 }
 
 } // namespace
