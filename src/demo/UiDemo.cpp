@@ -18,6 +18,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UIParticleEmitter.h"
 #include "presentation/ButtonTween.h"
 #include "presentation/RealScaleTweener.h"
 #include "presentation/Shine.h"
@@ -230,6 +231,20 @@ void BuildWindow(GameObject& canvas, UiDemo& demo)
     shine.delay = 0.6f;
     shine.goBeyond = 40.0f;
     shine.ease = Ease::InOutSine;
+    GameObject& sparkles = GameObject::Create("Sparkles", &window);
+    Centered(sparkles, {0.0f, 330.0f}, {10.0f, 10.0f});
+    auto& emitter = sparkles.AddComponent<UIParticleEmitter>();
+    emitter.spriteName = "fx/spark";
+    emitter.useUnscaledTime = true;
+    emitter.rateOverTime = 14.0f;
+    emitter.shapeRadius = 520.0f;
+    emitter.spread = 180.0f;
+    emitter.startSpeed = {30.0f, 90.0f};
+    emitter.startSize = {18.0f, 34.0f};
+    emitter.startLifetime = {0.8f, 1.6f};
+    emitter.startColor = Gradient::Between(Color::FromHex(0xFFE37A), Color::White());
+    emitter.colorOverLifetime = Gradient::Between(Color::White(), {1.0f, 1.0f, 1.0f, 0.0f});
+    emitter.randomSeed = 11;
     Button& later = AddButton(window, "LaterButton", "ui/button_sand", "LATER", {220.0f, -320.0f}, {400.0f, 160.0f});
     later.onClick.AddListener([&demo] { demo.Close(); });
     window.SetActive(false);
