@@ -188,7 +188,7 @@ void BuildRawScene(b2World& world)
             b2Body* bone = RawBox(world, at, boneSize, 0.5f);
             if (previous) {
                 b2RevoluteJointDef hinge;
-                hinge.Initialize(bone, previous, {at.x, at.y - boneSize.y * 0.5f});
+                hinge.Initialize(previous, bone, {at.x, at.y - boneSize.y * 0.5f});
                 hinge.enableLimit = true;
                 hinge.lowerAngle = -b2_pi / 4.0f;
                 hinge.upperAngle = b2_pi / 4.0f;

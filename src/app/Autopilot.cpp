@@ -5,6 +5,7 @@
 #include "platform/loop/GameLoop.h"
 #include "platform/math/Mathf.h"
 #include "run/LevelController.h"
+#include "run/RunReport.h"
 #include "vehicle/CarController.h"
 
 namespace dh {
@@ -16,6 +17,7 @@ bool gasHeld = false;
 bool turboHeld = false;
 bool leftHeld = false;
 bool rightHeld = false;
+size_t drivenRun = 0;
 
 // Tilt beyond which the driver counter-steers, in degrees (positive: nose up).
 constexpr float groundTilt = 28.0f;
@@ -33,7 +35,16 @@ void Autopilot::Uninstall()
 {
     GameLoop::RemoveHook(hookId);
     hookId = 0;
-    gasHeld = turboHeld = leftHeld = rightHeld = false;
+    ReleaseAll();
+    drivenRun = 0;
+}
+
+void Autopilot::ReleaseAll()
+{
+    Hold("gas", false, gasHeld);
+    Hold("turbo", false, turboHeld);
+    Hold("left", false, leftHeld);
+    Hold("right", false, rightHeld);
 }
 
 void Autopilot::Hold(std::string_view button, bool down, bool& held)
@@ -61,6 +72,11 @@ void Autopilot::Drive()
     LevelController* run = LevelController::I;
     CarController* car = run ? run->carController : nullptr;
     if (!car || LevelController::gameLost) return;
+    // A new run's car has seen none of the presses held for the last one.
+    if (RunReport::Runs().size() != drivenRun) {
+        drivenRun = RunReport::Runs().size();
+        ReleaseAll();
+    }
 
     const float tilt = Mathf::DeltaAngle(0.0f, car->Angle());
     SteerUpright(*car, tilt);

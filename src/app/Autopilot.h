@@ -16,6 +16,7 @@ public:
     static void Drive();
 
 private:
+    static void ReleaseAll();
     static void Hold(std::string_view button, bool down, bool& held);
     static void SteerUpright(const CarController& car, float tilt);
 };

@@ -4,6 +4,7 @@
 
 #include "core/BalanceManager.h"
 #include "core/GameController.h"
+#include "core/GameDataManager.h"
 #include "platform/log/Log.h"
 
 namespace dh {
@@ -15,10 +16,12 @@ bool ResultScreenController::open = false;
 void ResultScreenController::ShowGameLostRS(const ResultScreenData& data) { Show(data, false); }
 void ResultScreenController::ShowSectionFinishedRS(const ResultScreenData& data) { Show(data, true); }
 
-// Without the menu, leaving the results goes straight on to the current section.
+// Without the menu, leaving the results goes straight on to the current section, as the
+// menu's play button would (which also ends the tutorial phase).
 void ResultScreenController::PressGarage()
 {
     open = false;
+    if (GameDataManager::ShowTutorial()) GameDataManager::SetTutorial(false);
     if (GameController::I) GameController::I->PlayGame();
 }
 

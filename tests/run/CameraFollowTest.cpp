@@ -22,8 +22,6 @@ protected:
 
     CameraFollow& MakeFollowedRun(int screenWidth = 1920, int screenHeight = 1080)
     {
-        Screen::width = screenWidth;
-        Screen::height = screenHeight;
         GameObject& cameraObject = GameObject::Create("Camera");
         auto& camera = cameraObject.AddComponent<Camera>();
         camera.orthographicSize = 8.0f;
@@ -34,6 +32,9 @@ protected:
         follow.leftWallOffset = {-10.0f, 0.0f, 0.0f};  // inside the view at the start
         LevelController& run = MakeRun(Flat(), 0.0f);
         run.camerafollow = &follow;
+        // Set last: stepping the run may size the screen from the render backend.
+        Screen::width = screenWidth;
+        Screen::height = screenHeight;
         follow.Init();
         return follow;
     }

@@ -2,6 +2,7 @@
 // drivable and has nothing buried in the ground.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -141,6 +142,26 @@ TEST_P(SceneCheck, LengthAndChestsMatchTheBalanceTable)
     std::multiset<int> expected;
     for (int n = 0; n < data.at("chestsCountPerLevel").at(index).get<int>(); ++n) expected.insert(n);
     EXPECT_EQ(numbers, expected) << "chest numbers must be 0..count-1, each once";
+}
+
+TEST_P(SceneCheck, SnowAndCrateKindsMatchTheLevelTables)
+{
+    const auto settings = All<SectionSettings>();
+    ASSERT_EQ(settings.size(), 1u);
+    const int level = std::max(1, settings[0]->level);
+    std::ifstream levelFile(std::string(DEADHILLS_SOURCE_ASSETS) + "/data/levels/level_" + std::to_string(level) + ".json");
+    std::ifstream gameFile(gameDataFile);
+    ASSERT_TRUE(levelFile && gameFile);
+    const nlohmann::json levelData = nlohmann::json::parse(levelFile);
+    const nlohmann::json gameData = nlohmann::json::parse(gameFile);
+
+    if (settings[0]->level > 0) {
+        EXPECT_EQ(!All<SnowFall>().empty(), levelData.value("enableSnow", false)) << "snow where the level table has it";
+    }
+    const size_t crateKinds = gameData.at("crateWeightCoefs").size();
+    for (const LevelObstacleSprites* crates : All<LevelObstacleSprites>()) {
+        for (int kind : crates->levelCrateIds) EXPECT_LT(static_cast<size_t>(kind), crateKinds) << "crate kind " << kind;
+    }
 }
 
 TEST_P(SceneCheck, RoadIsDrivable)

@@ -35,6 +35,42 @@ std::string PageFile(const std::string& atlas, size_t page)
     return page == 0 ? atlas + ".png" : atlas + "_" + std::to_string(page) + ".png";
 }
 
+// Fully transparent pixels next to visible ones take their neighbours' colour (alpha stays
+// 0): filtering blends a visible pixel with its transparent neighbour, and rsvg leaves those
+// black, which would draw a dark fringe round every shape.
+void BleedColours(SDL_Surface& image, int passes)
+{
+    const int w = image.w, h = image.h;
+    auto* pixels = static_cast<Uint8*>(image.pixels);
+    std::vector<Uint8> known(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) known[static_cast<size_t>(y) * w + x] = pixels[y * image.pitch + x * 4 + 3] > 0;
+    }
+    for (int pass = 0; pass < passes; ++pass) {
+        std::vector<Uint8> next = known;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                if (known[static_cast<size_t>(y) * w + x]) continue;
+                int sum[3] = {0, 0, 0}, count = 0;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= w || ny >= h || !known[static_cast<size_t>(ny) * w + nx]) continue;
+                        const Uint8* n = pixels + ny * image.pitch + nx * 4;
+                        for (int c = 0; c < 3; ++c) sum[c] += n[c];
+                        ++count;
+                    }
+                }
+                if (count == 0) continue;
+                Uint8* p = pixels + y * image.pitch + x * 4;
+                for (int c = 0; c < 3; ++c) p[c] = static_cast<Uint8>(sum[c] / count);
+                next[static_cast<size_t>(y) * w + x] = 1;
+            }
+        }
+        known = std::move(next);
+    }
+}
+
 // Repeats the image's outer pixels into the padding around it, so filtering and repeats at
 // a region's edge see the image's own colours rather than a neighbour's.
 void Extrude(const SDL_Surface& image, SDL_Surface& page, int x, int y)
@@ -74,6 +110,7 @@ int main(int argc, char** argv)
     for (int i = 4; i < argc; ++i) {
         SurfacePtr image = LoadRgba(argv[i]);
         if (!image) return Fail(std::string("cannot read ") + argv[i] + ": " + IMG_GetError());
+        BleedColours(*image, 2);
         sizes.emplace_back(image->w, image->h);
         names.push_back(std::filesystem::path(argv[i]).stem().string());
         images.push_back(std::move(image));

@@ -20,6 +20,9 @@ namespace {
 // A headless run may go a hundred times faster than real time; past this much queued
 // audio the frames are still mixed (voices move on) but no longer queued.
 constexpr double kMaxQueuedSeconds = 5.0;
+// At exit a recording device gets this long to write what is queued; the disk driver
+// paces itself in real time unless SDL_DISKAUDIODELAY is 0.
+constexpr Uint32 kMaxDrainMilliseconds = 500;
 
 SDL_AudioDeviceID device = 0;
 bool ownsSubsystem = false;
@@ -44,6 +47,14 @@ void QueueThisFrame()
     const Uint32 bytes = static_cast<Uint32>(frameBuffer.size() * sizeof(float));
     const double queuedSeconds = SDL_GetQueuedAudioSize(device) / (sizeof(float) * AudioMixer::kChannels * double(AudioClip::kSampleRate));
     if (queuedSeconds < kMaxQueuedSeconds) SDL_QueueAudio(device, frameBuffer.data(), bytes);
+}
+
+void DrainIntoRecording()
+{
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (!driver || std::string(driver) != "disk") return;
+    const Uint32 start = SDL_GetTicks();
+    while (SDL_GetQueuedAudioSize(device) > 0 && SDL_GetTicks() - start < kMaxDrainMilliseconds) SDL_Delay(5);
 }
 
 void SynthesiseClips()
@@ -100,6 +111,7 @@ void AudioSystem::Shutdown()
     if (frameHook != 0) {
         GameLoop::RemoveHook(frameHook);
         frameHook = 0;
+        DrainIntoRecording();
     }
     if (device != 0) {
         SDL_CloseAudioDevice(device);

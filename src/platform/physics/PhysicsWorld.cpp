@@ -243,7 +243,9 @@ void PhysicsWorld::SortBodies()
     if (!bodyOrderDirty) return;
     bodyOrderDirty = false;
     // Parents first, so a child body's transform is written against its parent's new pose.
-    std::stable_sort(bodies.begin(), bodies.end(), [](Rigidbody2D* a, Rigidbody2D* b) { return a->Depth() < b->Depth(); });
+    std::sort(bodies.begin(), bodies.end(), [](Rigidbody2D* a, Rigidbody2D* b) {
+        return a->Depth() != b->Depth() ? a->Depth() < b->Depth() : a->Serial() < b->Serial();
+    });
 }
 
 void PhysicsWorld::RefilterAll()

@@ -48,10 +48,7 @@ bool IsCyrillic(unsigned char lead, unsigned char next)
 
 } // namespace
 
-Font::Font(_TTF_Font* opened, int pixelSize, int outline, int id)
-    : font(opened), size(pixelSize), outlineWidth(outline), fontId(id)
-{
-}
+Font::Font(_TTF_Font* opened, int pixelSize, int id) : font(opened), size(pixelSize), fontId(id) {}
 
 Font::~Font() { TTF_CloseFont(font); }
 
@@ -70,7 +67,7 @@ Font* Font::Get(Style style, int pixelSize, int outline)
     }
     TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
     if (outline > 0) TTF_SetFontOutline(opened, outline);
-    auto made = std::unique_ptr<Font>(new Font(opened, pixelSize, outline, lib.nextId++));
+    auto made = std::unique_ptr<Font>(new Font(opened, pixelSize, lib.nextId++));
     Font* result = made.get();
     lib.fonts.emplace(key, std::move(made));
     return result;
@@ -88,7 +85,6 @@ void Font::CloseAll() { Lib().fonts.clear(); }
 int Font::ascent() const { return TTF_FontAscent(font); }
 int Font::descent() const { return TTF_FontDescent(font); }
 int Font::lineSkip() const { return TTF_FontLineSkip(font); }
-int Font::height() const { return TTF_FontHeight(font); }
 
 int Font::Measure(std::string_view utf8)
 {

@@ -24,11 +24,9 @@ public:
     Font& operator=(const Font&) = delete;
 
     int pixelSize() const { return size; }
-    int outline() const { return outlineWidth; }
     int ascent() const;
     int descent() const;  // negative, below the baseline
     int lineSkip() const;
-    int height() const;
     // Width of shaped text in pixels.
     int Measure(std::string_view utf8);
     // Picks the shaping script from the text's letters (Cyrillic or Latin).
@@ -38,11 +36,10 @@ public:
     int id() const { return fontId; }
 
 private:
-    Font(_TTF_Font* opened, int pixelSize, int outline, int id);
+    Font(_TTF_Font* opened, int pixelSize, int id);
 
     _TTF_Font* font;
     int size;
-    int outlineWidth;
     int fontId;
     enum class Script { Unset, Latin, Cyrillic };
     Script script = Script::Unset;

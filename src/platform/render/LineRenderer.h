@@ -18,7 +18,6 @@ public:
     bool useWorldSpace = true;
 
     void SetPositions(std::vector<Vector2> positions) { points = std::move(positions); }
-    size_t positionCount() const { return points.size(); }
 
     Rect bounds() const override;
     void Draw(DrawList& list) const override;

@@ -59,7 +59,6 @@ public:
     bool isPlaying() const { return playing; }
     bool isEmitting() const { return playing && !stopping; }
     int particleCount() const { return static_cast<int>(particles.size()); }
-    float time() const { return elapsed; }
 
     // Advances the simulation (LateUpdate calls it with the frame's time).
     void Simulate(float deltaTime);

@@ -49,7 +49,7 @@ void RenderService::AfterLateUpdate()
     const Camera* camera = Camera::main();
     const Rect view = camera ? camera->ViewBounds() : Rect{};
     // A hook may enable or disable renderers; work on a snapshot and skip those gone.
-    const std::vector<Renderer*> snapshot = renderers;
+    snapshot = renderers;
     for (Renderer* renderer : snapshot) {
         if (renderer->service != this) continue;
         const bool inView = camera && renderer->bounds().Overlaps(view);

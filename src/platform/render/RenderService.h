@@ -26,6 +26,7 @@ private:
     static void Notify(Renderer& renderer, bool nowVisible);
 
     std::vector<Renderer*> renderers;
+    std::vector<Renderer*> snapshot;  // kept between frames for its capacity
 };
 
 } // namespace dh

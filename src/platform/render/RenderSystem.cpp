@@ -9,6 +9,7 @@
 #include "platform/loop/GameLoop.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/Image.h"
 #include "platform/render/NullBackend.h"
 #include "platform/render/RenderService.h"
 #include "platform/render/Renderer.h"
@@ -20,6 +21,13 @@
 namespace dh {
 
 namespace {
+
+struct SortEntry {
+    const Renderer* renderer;
+    float depth;
+    const Image* image;
+    size_t sequence;
+};
 
 struct OverlayEntry {
     int id;
@@ -33,6 +41,7 @@ struct State {
     int hook = -1;
     std::vector<OverlayEntry> overlays;
     int nextOverlayId = 1;
+    std::vector<SortEntry> sorted;  // kept between frames for its capacity
 };
 
 // Never destroyed at exit: by then the window that owns the renderer may be gone with SDL.
@@ -43,19 +52,15 @@ State& Current()
     return *state;
 }
 
-struct SortEntry {
-    const Renderer* renderer;
-    float depth;
-    const Image* image;
-    size_t sequence;
-};
+uint32_t ImageOrder(const Image* image) { return image ? image->id() : 0; }
 
 bool DrawsBefore(const SortEntry& a, const SortEntry& b)
 {
     if (a.renderer->sortingLayer != b.renderer->sortingLayer) return a.renderer->sortingLayer < b.renderer->sortingLayer;
     if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
     if (a.depth != b.depth) return a.depth > b.depth;
-    if (a.image != b.image) return std::less<const Image*>()(a.image, b.image);
+    // Ids, not addresses: the same scene must draw the same way on every run.
+    if (a.image != b.image) return ImageOrder(a.image) < ImageOrder(b.image);
     return a.sequence < b.sequence;
 }
 
@@ -131,9 +136,11 @@ void RenderSystem::RenderInto(RenderBackend& backend)
     } else {
         state.frameList.Begin({}, 1.0f, 0.0f, w, h);
     }
-    // A copy: an overlay may add or remove overlays.
-    const std::vector<OverlayEntry> overlays = state.overlays;
-    for (const OverlayEntry& entry : overlays) entry.draw(state.frameList);
+    if (!state.overlays.empty()) {
+        // A copy: an overlay may add or remove overlays.
+        const std::vector<OverlayEntry> overlays = state.overlays;
+        for (const OverlayEntry& entry : overlays) entry.draw(state.frameList);
+    }
     backend.Draw(state.frameList, camera ? camera->backgroundColor : Color::Black());
 }
 
@@ -144,7 +151,8 @@ void RenderSystem::BuildDrawList(DrawList& list, const Camera& camera, int width
     const Rect view = camera.ViewBounds(static_cast<float>(width) / std::max(height, 1));
     list.SetView(view);
 
-    std::vector<SortEntry> entries;
+    std::vector<SortEntry>& entries = Current().sorted;
+    entries.clear();
     for (const auto& scene : SceneManager::LoadedScenes()) {
         const RenderService* service = scene->FindService<RenderService>();
         if (!service) continue;

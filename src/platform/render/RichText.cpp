@@ -109,11 +109,4 @@ std::vector<Run> Parse(std::string_view markup, Color baseColor)
     return std::move(state.runs);
 }
 
-std::string StripTags(std::string_view markup)
-{
-    std::string plain;
-    for (const Run& run : Parse(markup, Color::White())) plain += run.text;
-    return plain;
-}
-
 } // namespace dh::RichText

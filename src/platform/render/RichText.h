@@ -21,8 +21,6 @@ struct Run {
 };
 
 std::vector<Run> Parse(std::string_view markup, Color baseColor);
-// The text without tags (icons dropped), e.g. for measuring or logging.
-std::string StripTags(std::string_view markup);
 
 } // namespace RichText
 } // namespace dh

@@ -10,7 +10,6 @@ namespace dh {
 
 WindowBackend::WindowBackend(SDL_Window* window)
 {
-    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     SDL_SetWindowResizable(window, SDL_TRUE);
     SDL_Renderer* made = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!made) {

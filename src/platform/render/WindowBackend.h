@@ -5,7 +5,7 @@ struct SDL_Window;
 
 namespace dh {
 
-// Draws into the game's window (resizable, landscape) with the hardware renderer and vsync,
+// Draws into the game's window (made resizable) with the hardware renderer and vsync,
 // or SDL's software one where no hardware renderer exists. The window stays its owner's.
 class WindowBackend : public SdlBackend {
 public:

@@ -54,7 +54,6 @@ TEST(RichTextTest, NestedTagsUnwindAndAlphaFollowsTheBaseColour)
     EXPECT_FLOAT_EQ(runs[2].sizeScale, 0.5f);
     EXPECT_EQ(runs[2].color, Color(1, 0, 0, 0.5f));
     EXPECT_EQ(runs[3].color, White.WithAlpha(0.5f));
-    EXPECT_EQ(RichText::StripTags("<sprite=0> 1 250 <color=#FFFFFF>coins</color>"), " 1 250 coins");
 }
 
 } // namespace
