@@ -197,6 +197,15 @@ std::vector<GameObject*> Canvas::RaycastAll(Vector2 screenPoint)
 
 bool Canvas::Reaches(const GameObject* object) { return State().reached.count(object) > 0; }
 
+void Canvas::RefreshReach()
+{
+    State().reached.clear();
+    for (Canvas* canvas : Active()) {
+        canvas->Layout(Screen::width, Screen::height);
+        canvas->ForEachGraphic([](const Visit&) {});
+    }
+}
+
 void Canvas::ReadProperties(PropertyReader& reader)
 {
     reader.Read("sortingOrder", sortingOrder);

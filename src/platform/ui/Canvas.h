@@ -50,8 +50,10 @@ public:
     static std::vector<Canvas*> Active();
     // Every interface element under a screen point that takes touches, topmost first.
     static std::vector<GameObject*> RaycastAll(Vector2 screenPoint);
-    // The objects the canvases reach this frame, for checks that a held object still lives.
+    // The objects the canvases reached when last walked, for checks that a held object is
+    // still shown; RefreshReach walks them again.
     static bool Reaches(const GameObject* object);
+    static void RefreshReach();
 
     void Awake() override;
     void OnEnable() override;

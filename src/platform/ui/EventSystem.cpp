@@ -148,8 +148,7 @@ GameObject* EventSystem::PressTarget(Vector2 screenPoint)
 void EventSystem::Process()
 {
     EventState& state = S();
-    // A refreshed list of the objects the canvases reach, for the vanished check.
-    Canvas::RaycastAll({-1e9f, -1e9f});
+    Canvas::RefreshReach();
     for (auto& [id, data] : state.tracked) DropVanished(data);
     for (const Input::Pointer& pointer : Input::Pointers()) {
         if (pointer.pressedThisFrame) Press(pointer);
