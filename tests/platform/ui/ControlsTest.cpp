@@ -10,6 +10,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIParticleEmitter.h"
 #include "platform/ui/UiFixture.h"
 
@@ -199,6 +200,28 @@ TEST_F(DrawTest, FillMasksAndDissolveChangeWhatIsDrawn)
     EXPECT_GT(half, 0u);
     EXPECT_LT(half, 144u * 4u);
     EXPECT_EQ(list.Vertices().size(), 4u);
+}
+
+TEST_F(UiFixture, TextShowsOnlyItsVisibleCharactersCountingAnIconAsOne)
+{
+    GameObject& label = Element("Price", {960, 540}, {600, 100});
+    auto& text = label.AddComponent<Text>();
+    text.text = "<color=#FFC929>12</color> <sprite=0>x";
+    text.maxVisibleCharacters = 0;
+    Vector2 last;
+    EXPECT_FALSE(text.layout().LastCharacterPosition(last));
+    float previous = -1e9f;
+    for (int shown = 1; shown <= 5; ++shown) {
+        text.maxVisibleCharacters = shown;
+        ASSERT_TRUE(text.layout().LastCharacterPosition(last)) << shown;
+        if (shown != 3) {
+            EXPECT_GT(last.x, previous) << shown << " (a blank draws nothing)";
+        }
+        previous = last.x;
+    }
+    text.maxVisibleCharacters = -1;
+    text.layout().LastCharacterPosition(last);
+    EXPECT_FLOAT_EQ(last.x, previous) << "all five shown";
 }
 
 TEST_F(DrawTest, ParticlesOnACanvasDrawInSiblingOrderAndNotInTheWorld)
