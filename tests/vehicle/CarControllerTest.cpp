@@ -114,6 +114,7 @@ TEST_F(CarControllerTest, NoStallWarningBeforeTheCarWasOnceFastOrTheGasReleased)
 {
     MakeRun(Flat());
     CarController& car = Car();
+    Seconds(1.5f);  // settled on its wheels
     car.GasDown();
     Step(1);  // still slower than the stall limit
     EXPECT_LT(car.Speed(), car.slowSpeedLimit);
