@@ -4,7 +4,13 @@
 #include <utility>
 #include <vector>
 
+#include "platform/math/Vector2.h"
+
 namespace dh {
+
+class Camera;
+class Canvas;
+class RectTransform;
 
 class Utilities {
 public:
@@ -19,6 +25,10 @@ public:
     static std::string ToText(bool value) { return value ? "True" : "False"; }
     static std::string ToText(int value) { return std::to_string(value); }
 
+    // Where element rt sits, as an anchored position inside newParent, through the screen
+    // (uiCam null: an overlay canvas, whose space is the screen's pixels).
+    static Vector2 GetAnchoredPositionInNewTransform(const RectTransform& rt, const RectTransform& newParent, const Canvas& canvas,
+                                                     const Camera* uiCam);
     static constexpr std::string_view rule = "-----------------------------";
 };
 

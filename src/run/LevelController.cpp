@@ -16,7 +16,10 @@
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "presentation/MyVirtualCursor.h"
 #include "platform/scene/PropertyReader.h"
 #include "platform/store/Prefs.h"
 #include "quests/QuestManager.h"
@@ -65,6 +68,7 @@ void LevelController::ReadProperties(PropertyReader& reader)
     reader.Ref("camerafollow", camerafollow);
     reader.Ref("levelUIController", levelUIController);
     reader.Ref("levelMusicController", levelMusicController);
+    reader.Ref("myVirtualCursor", myVirtualCursor);
     reader.Ref("parallax", parallax);
     reader.RefList("otherParallaxes", otherParallaxes);
     reader.Ref("startPosition", startPosition);
@@ -446,6 +450,16 @@ void LevelController::HideTooSlowText()
 void LevelController::SetParallaxBackgroundSprites()
 {
     if (parallax) parallax->sprites = levelData.backgroundSprites;
+}
+
+void LevelController::ClickButton(Button* button)
+{
+    RectTransform* rect = button ? button->gameObject().rectTransform() : nullptr;
+    if (!rect || !myVirtualCursor) return;
+    const Vector2 centre = rect->TransformPoint(rect->rect().center());
+    const std::vector<GameObject*> hits = myVirtualCursor->Klik(centre);
+    const bool underPoint = std::find(hits.begin(), hits.end(), &button->gameObject()) != hits.end();
+    if (underPoint && button->interactable) button->onClick.Invoke();
 }
 
 // Results first, then pause: the first window that is open takes the back key.

@@ -12,7 +12,9 @@ namespace dh {
 
 class CameraFollow;
 class CarController;
+class Button;
 class LevelMusicController;
+class MyVirtualCursor;
 class LevelUIController;
 class Parallax;
 class Transform;
@@ -42,6 +44,7 @@ public:
     CameraFollow* camerafollow = nullptr;
     LevelUIController* levelUIController = nullptr;
     LevelMusicController* levelMusicController = nullptr;
+    MyVirtualCursor* myVirtualCursor = nullptr;
     Parallax* parallax = nullptr;
     std::vector<Parallax*> otherParallaxes;
     Transform* startPosition = nullptr;
@@ -80,6 +83,8 @@ public:
     void ShowTooSlowText();
     void HideTooSlowText();
     void SetParallaxBackgroundSprites();
+    // Presses a button as a finger on its centre would, even when another element covers it.
+    void ClickButton(Button* button);
 
     ResultScreenData GetResultData() const;
     void SetBestResultData();

@@ -1,0 +1,28 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/PropertyReader.h"
+
+namespace dh {
+
+RectTransform& Graphic::rectTransform() const
+{
+    if (RectTransform* rt = gameObject().rectTransform()) return *rt;
+    return gameObject().MakeRectTransform();
+}
+
+void Graphic::Awake() { rectTransform(); }
+
+bool Graphic::Contains(Vector2 canvasPoint) const
+{
+    const RectTransform& rt = rectTransform();
+    return rt.rect().Contains(rt.InverseTransformPoint(canvasPoint));
+}
+
+void Graphic::ReadProperties(PropertyReader& reader)
+{
+    reader.Read("color", color);
+    reader.Read("raycastTarget", raycastTarget);
+}
+
+} // namespace dh

@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+
+#include "platform/render/TextLayout.h"
+#include "platform/ui/Graphic.h"
+
+namespace dh {
+
+// Rich text in the interface, laid out inside its rect (wrapped to its width when wrapping
+// is on) and placed in it by the alignment; bold white with a dark outline by default.
+class Text : public Graphic {
+public:
+    enum class VerticalAlignment { Top, Middle, Bottom };
+
+    std::string text;
+    float fontSize = 48.0f;
+    Font::Style fontStyle = Font::Style::Bold;
+    TextLayout::Alignment alignment = TextLayout::Alignment::Center;
+    VerticalAlignment verticalAlignment = VerticalAlignment::Middle;
+    bool wrapping = true;
+    int outlineWidth = 3;
+    Color outlineColor = Color::FromHex(0x1E140E);
+    // Characters shown from the start (icons count as one); -1 shows all.
+    int maxVisibleCharacters = -1;
+
+    // Layout of the current text, rebuilt when anything that shapes it changed.
+    const TextLayout& layout();
+    Vector2 preferredSize();
+
+    void Draw(UIPainter& painter) override;
+    void ReadProperties(PropertyReader& reader) override;
+
+private:
+    TextLayout::Settings CurrentSettings() const;
+    std::string VisibleMarkup() const;
+
+    TextLayout built;
+    std::string builtMarkup;
+    TextLayout::Settings builtSettings;
+    bool hasLayout = false;
+};
+
+} // namespace dh
