@@ -404,7 +404,9 @@ void SoundBuilder::Saturate(float drive)
 
 AudioClipPtr SoundBuilder::Build(std::string name, float peak)
 {
-    std::vector<float> samples(buffer.begin() + static_cast<std::ptrdiff_t>(prerollFrames) * channels, buffer.end());
+    // In place: a copy of a clip-sized buffer costs fresh pages.
+    std::vector<float> samples = std::move(buffer);
+    samples.erase(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(prerollFrames) * channels);
     float loudest = 0.0f;
     for (float value : samples) loudest = std::max(loudest, std::fabs(value));
     const float scale = loudest > 0.0f ? peak / loudest : 0.0f;

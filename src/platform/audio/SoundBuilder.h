@@ -52,7 +52,7 @@ public:
     // Soft saturation of the whole sound.
     void Saturate(float drive);
 
-    // Normalised to peak; mono unless a layer was panned.
+    // Normalised to peak; mono unless a layer was panned. Hands over the buffer, so once.
     AudioClipPtr Build(std::string name, float peak);
     // The left channel as rendered, for instruments the composer reuses.
     std::vector<float> TakeMono();
