@@ -3,6 +3,7 @@
 #include "platform/log/Log.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/WheelJoint2D.h"
 #include "run/Finish.h"
 
 using namespace dh;
@@ -50,6 +51,23 @@ TEST_F(FinishTest, CrossingRightsRollsAndClosesTheSection)
     EXPECT_GE(Car().transform().position().x, finishX + 25.0f - 1.0f);
     EXPECT_FLOAT_EQ(LevelController::distance, finishX);
     EXPECT_EQ(GameDataManager::I->SectionID(), 2);
+}
+
+TEST_F(FinishTest, TheTutorialFinishBreaksTheFrontWheelAndEndsAtOnce)
+{
+    LogCapture log;
+    GameDataManager::SetTutorial(true);
+    prefs.SetInt("showTutorial", 1);
+    MakeRun(Flat(), 0.0f, finishX);
+    Finish& finish = MakeFinish();
+    DriveUntilTheEnd();
+    EXPECT_TRUE(finish.isFinished);
+    EXPECT_EQ(LevelController::I->End(), "finished");
+    EXPECT_FALSE(Car().isEnoughFuel);
+    EXPECT_FALSE(Car().isEnoughTurbo);
+    EXPECT_FALSE(Car().wheelJoints.back()->enabled());
+    EXPECT_TRUE(log.Contains("tutorial_event_tutorial_finished - True"));
+    EXPECT_FALSE(log.Contains("Rotate Car"));
 }
 
 TEST_F(FinishTest, OnlyTheCarCounts)

@@ -110,6 +110,18 @@ TEST_F(CarControllerTest, NothingHappensBeforeTheFirstGasPress)
     EXPECT_TRUE(car.firstStart);
 }
 
+TEST_F(CarControllerTest, NoStallWarningBeforeTheCarWasOnceFastOrTheGasReleased)
+{
+    MakeRun(Flat());
+    CarController& car = Car();
+    Seconds(1.5f);  // settled on its wheels
+    car.GasDown();
+    Step(1);  // still slower than the stall limit
+    EXPECT_LT(car.Speed(), car.slowSpeedLimit);
+    EXPECT_FALSE(LevelController::I->levelUIController->tooSlowShown);
+    EXPECT_FALSE(car.stallTimerRunning);
+}
+
 TEST_F(CarControllerTest, TurboCancelsTheGasAndTheCarBrakesAfterwards)
 {
     MakeRun(Flat());

@@ -204,6 +204,8 @@ bool AppRunner::StartServices()
     GameLoop::Reset();
 
     if (!options.headless) {
+        // Landscape only; the hint must be set before the window exists.
+        SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
         window = SDL_CreateWindow("Dead Hills", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window) {

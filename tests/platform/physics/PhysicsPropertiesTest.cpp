@@ -18,28 +18,28 @@ namespace {
 // all before Awake.
 class PhysicsPropertiesTest : public PhysicsTest {
 protected:
-    struct Spec {
+    struct Shape {
         const char* object;
         const char* type;
         json properties;
     };
 
     // Returns the number of problems reported (wrong shapes and unread names).
-    static int Build(const std::vector<Spec>& specs)
+    static int Build(const std::vector<Shape>& shapes)
     {
         int problems = 0;
         std::vector<PropertyReader::PendingRef> pending;
         LifecycleGuard guard;
-        for (const Spec& spec : specs) {
-            GameObject* object = SceneManager::ActiveScene().Find(spec.object);
-            if (!object) object = &GameObject::Create(spec.object);
-            auto made = ComponentRegistry::Create(spec.type);
-            EXPECT_NE(made, nullptr) << spec.type;
+        for (const Shape& shape : shapes) {
+            GameObject* object = SceneManager::ActiveScene().Find(shape.object);
+            if (!object) object = &GameObject::Create(shape.object);
+            auto made = ComponentRegistry::Create(shape.type);
+            EXPECT_NE(made, nullptr) << shape.type;
             Component& component = object->Attach(std::move(made));
-            PropertyReader reader(spec.properties, *object, "test.json");
+            PropertyReader reader(shape.properties, *object, "test.json");
             reader.SetPendingQueue(&pending);
             component.ReadProperties(reader);
-            problems += reader.ErrorCount() + reader.ReportUnread(spec.type);
+            problems += reader.ErrorCount() + reader.ReportUnread(shape.type);
         }
         problems += PropertyReader::ResolvePending(pending, ObjectBuilder::Resolve);
         return problems;
