@@ -1,6 +1,8 @@
 #include "platform/audio/MusicComposer.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cctype>
 #include <cmath>
 #include <sstream>
@@ -45,6 +47,14 @@ int ParseNote(const std::string& text)
 
 float Hz(int midi) { return 440.0f * std::exp2((static_cast<float>(midi) - 69.0f) / 12.0f); }
 
+// Compares the bits of |x|, which order as the values do and let the loop vectorise.
+float LargestMagnitude(const float* samples, size_t count)
+{
+    uint32_t largest = 0;
+    for (size_t i = 0; i < count; ++i) largest = std::max(largest, std::bit_cast<uint32_t>(samples[i]) & 0x7FFFFFFFu);
+    return std::bit_cast<float>(largest);
+}
+
 float HitGain(char hit) { return hit == 'g' ? 0.4f : 1.0f; }
 
 // Steps a note at index lasts: itself plus the holds after it.
@@ -56,6 +66,22 @@ int HeldSteps(const std::string& pattern, size_t index)
 }
 
 } // namespace
+
+void MusicComposer::ForEachSlice(const std::function<void(size_t slice, int begin, int end)>& work) const
+{
+    ParallelJobs::Run(kSlices, 4, [&](size_t slice) {
+        const int begin = static_cast<int>(static_cast<int64_t>(totalFrames) * static_cast<int64_t>(slice) / kSlices);
+        const int end = static_cast<int>(static_cast<int64_t>(totalFrames) * static_cast<int64_t>(slice + 1) / kSlices);
+        work(slice, begin, end);
+    });
+}
+
+void MusicComposer::MixSlice(std::vector<float>& mix, bool lead, int begin, int end) const
+{
+    for (const Placement& placement : placements) {
+        if (placement.lead == lead) Mix(placement, mix, begin, end);
+    }
+}
 
 MusicComposer::MusicComposer(const Song& songIn)
     : song(songIn), stepFrames(static_cast<int>(std::lround(SoundBuilder::kRate * 60.0f / song.bpm / 4.0f))),
@@ -71,15 +97,19 @@ float MusicComposer::StepStart(int step) const
 void MusicComposer::Play(const SongVoice& voice, int midi, float step, int steps, float gain, bool lead)
 {
     // Drums sound the same whatever the note and length, so they share one rendering.
-    const NoteKey note{&voice, voice.pitched ? midi : 0, voice.pitched ? steps : 0};
-    placements.push_back({note, step, gain, lead});
-    renderedNotes.try_emplace(note);
+    const NoteKey note{&voice, voice.pitched ? midi : 0};
+    const int length = voice.pitched ? steps : 0;
+    placements.push_back({note, step, length, gain, lead});
+    Note& rendered = renderedNotes[note];
+    rendered.steps = std::max(rendered.steps, length);
 }
 
-std::vector<float> MusicComposer::Render(const NoteKey& note) const
+float MusicComposer::NoteSeconds(int steps) const { return static_cast<float>(steps * stepFrames) / SoundBuilder::kRate; }
+
+std::vector<float> MusicComposer::Render(const NoteKey& note, int steps) const
 {
-    const auto& [voice, midi, steps] = note;
-    const float noteSeconds = static_cast<float>(steps * stepFrames) / SoundBuilder::kRate;
+    const auto& [voice, midi] = note;
+    const float noteSeconds = NoteSeconds(steps);
     float longest = voice->pitched ? noteSeconds + voice->tail : 0.0f;
     for (const SynthLayer& layer : voice->layers) longest = std::max(longest, layer.at + (voice->pitched ? 0.0f : layer.length));
     SoundBuilder builder(longest, voice->seed * 7919u + static_cast<uint32_t>(midi * 131 + steps));
@@ -88,42 +118,66 @@ std::vector<float> MusicComposer::Render(const NoteKey& note) const
             const float hz = Hz(midi);
             layer.freq *= hz;
             layer.freqEnd *= hz;
-            layer.length = noteSeconds + voice->tail;
-            layer.release = voice->tail + 0.01f;
+            // Rings on past the buffer: each placement applies its own release.
+            layer.length = longest + 1.0f;
         }
         builder.Add(layer);
     }
     return builder.TakeMono();
 }
 
+MusicComposer::Cut MusicComposer::CutOf(const Placement& placement, int renderedFrames) const
+{
+    const SongVoice& voice = *placement.note.first;
+    if (!voice.pitched) return {renderedFrames, renderedFrames, 0.0f};
+    const float seconds = NoteSeconds(placement.steps) + voice.tail;
+    const int frames = std::min(renderedFrames, static_cast<int>(std::lround(seconds * SoundBuilder::kRate)));
+    const int end = static_cast<int>(seconds * SoundBuilder::kRate);
+    const int release = std::max(1, static_cast<int>((voice.tail + 0.01f) * SoundBuilder::kRate));
+    return {frames, end - release, 1.0f / static_cast<float>(release)};
+}
+
 void MusicComposer::RenderNotes()
 {
-    std::vector<std::pair<const NoteKey*, std::vector<float>*>> jobs;
-    for (auto& [note, samples] : renderedNotes) jobs.emplace_back(&note, &samples);
-    ParallelJobs::Run(jobs.size(), 4, [&](size_t i) { *jobs[i].second = Render(*jobs[i].first); });
+    std::vector<std::pair<const NoteKey*, Note*>> jobs;
+    for (auto& [key, note] : renderedNotes) jobs.emplace_back(&key, &note);
+    ParallelJobs::Run(jobs.size(), 4, [&](size_t i) { jobs[i].second->samples = Render(*jobs[i].first, jobs[i].second->steps); });
 }
 
 void MusicComposer::Mix(const Placement& placement, std::vector<float>& target, int sliceBegin, int sliceEnd) const
 {
-    const SongVoice& voice = *std::get<0>(placement.note);
-    const std::vector<float>& note = renderedNotes.at(placement.note);
+    const SongVoice& voice = *placement.note.first;
+    const std::vector<float>& note = renderedNotes.at(placement.note).samples;
     const float gain = placement.gain * voice.gain;
     const float left = gain * std::min(1.0f, 1.0f - voice.pan);
     const float right = gain * std::min(1.0f, 1.0f + voice.pan);
+    const Cut cut = CutOf(placement, static_cast<int>(note.size()));
     // The note may wrap round the end of the loop, even more than once; add the parts
     // that fall into the slice.
     const int start = static_cast<int>(placement.step * static_cast<float>(stepFrames)) % totalFrames;
-    const int length = static_cast<int>(note.size());
-    for (int offset = 0; offset < length;) {
+    for (int offset = 0; offset < cut.frames;) {
         const int frame = (start + offset) % totalFrames;
-        const int run = std::min(length - offset, totalFrames - frame);
+        const int run = std::min(cut.frames - offset, totalFrames - frame);
         const int from = std::max(frame, sliceBegin);
         const int to = std::min(frame + run, sliceEnd);
-        const float* in = note.data() + offset + (from - frame);
+        if (to <= from) {
+            offset += run;
+            continue;
+        }
+        // Note frames [first, first + count) land on [from, to); the tail of the note fades.
+        const int first = offset + (from - frame);
+        const int count = to - from;
+        const int steady = std::clamp(cut.releaseStart - first, 0, count);
+        const float* in = note.data() + first;
         float* out = target.data() + static_cast<size_t>(from) * 2;
-        for (int i = 0; i < to - from; ++i) {
+        for (int i = 0; i < steady; ++i) {
             out[2 * i] += in[i] * left;
             out[2 * i + 1] += in[i] * right;
+        }
+        for (int i = steady; i < count; ++i) {
+            const float fade = std::max(static_cast<float>(cut.releaseStart - first - i) * cut.releaseStep + 1.0f, 0.0f);
+            out[2 * i] += in[i] * fade * left;
+            out[2 * i + 1] += in[i] * fade * right;
         }
         offset += run;
     }
@@ -213,23 +267,20 @@ AudioClipPtr MusicComposer::Compose(const char* name, float peak)
     PlayMelody();
     RenderNotes();
     std::vector<float> mix(static_cast<size_t>(totalFrames) * 2, 0.0f);
-    std::vector<float> lead(mix.size(), 0.0f);
-    // Time slices of the loop mix on separate cores; each adds its notes in the same order.
-    constexpr int kSlices = 8;
-    ParallelJobs::Run(kSlices, 4, [&](size_t slice) {
-        const int begin = static_cast<int>(static_cast<int64_t>(totalFrames) * static_cast<int64_t>(slice) / kSlices);
-        const int end = static_cast<int>(static_cast<int64_t>(totalFrames) * static_cast<int64_t>(slice + 1) / kSlices);
-        for (const Placement& placement : placements) Mix(placement, placement.lead ? lead : mix, begin, end);
-    });
-    SoundBuilder::EchoStereo(lead, static_cast<int>(song.leadEchoSteps * static_cast<float>(stepFrames)), song.leadEchoFeedback,
+    // The lead goes in alone first, so its echo runs in place; the rest adds on top.
+    ForEachSlice([&](size_t, int begin, int end) { MixSlice(mix, true, begin, end); });
+    SoundBuilder::EchoStereo(mix, static_cast<int>(song.leadEchoSteps * static_cast<float>(stepFrames)), song.leadEchoFeedback,
                              song.leadEchoWet, true);
-    float loudest = 0.0f;
-    for (size_t i = 0; i < mix.size(); ++i) {
-        mix[i] += lead[i];
-        loudest = std::max(loudest, std::fabs(mix[i]));
-    }
-    const float scale = loudest > 0.0f ? peak / loudest : 0.0f;
-    for (float& value : mix) value *= scale;
+    std::array<float, kSlices> loudest{};
+    ForEachSlice([&](size_t slice, int begin, int end) {
+        MixSlice(mix, false, begin, end);
+        loudest[slice] = LargestMagnitude(mix.data() + static_cast<size_t>(begin) * 2, static_cast<size_t>(end - begin) * 2);
+    });
+    const float largest = *std::max_element(loudest.begin(), loudest.end());
+    const float scale = largest > 0.0f ? peak / largest : 0.0f;
+    ForEachSlice([&](size_t, int begin, int end) {
+        for (size_t i = static_cast<size_t>(begin) * 2; i < static_cast<size_t>(end) * 2; ++i) mix[i] *= scale;
+    });
     return std::make_shared<AudioClip>(name, 2, std::move(mix));
 }
 

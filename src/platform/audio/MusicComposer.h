@@ -1,8 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/SoundBuilder.h"
@@ -47,10 +48,23 @@ public:
     AudioClipPtr Compose(const char* name, float peak);
 
 private:
-    using NoteKey = std::tuple<const SongVoice*, int, int>;
+    // A voice's note at one pitch (0 for drums). Lengths of it share one rendering,
+    // long enough for the longest; each placement fades out where its own note ends.
+    using NoteKey = std::pair<const SongVoice*, int>;
+    struct Note {
+        int steps = 0;  // the longest placed
+        std::vector<float> samples;
+    };
+    // Where a placed note of some length stops and how it fades before that.
+    struct Cut {
+        int frames;
+        int releaseStart;
+        float releaseStep;
+    };
     struct Placement {
         NoteKey note;
         float step;
+        int steps;
         float gain;
         bool lead;  // goes through the lead's echo
     };
@@ -63,7 +77,14 @@ private:
     void Play(const SongVoice& voice, int midi, float step, int steps, float gain, bool lead = false);
     // Renders every distinct note once, spread over the machine's cores.
     void RenderNotes();
-    std::vector<float> Render(const NoteKey& note) const;
+    std::vector<float> Render(const NoteKey& note, int steps) const;
+    Cut CutOf(const Placement& placement, int renderedFrames) const;
+    float NoteSeconds(int steps) const;
+    // Time slices of the loop on separate cores; each adds its notes in the same order.
+    static constexpr int kSlices = 8;
+    void ForEachSlice(const std::function<void(size_t slice, int begin, int end)>& work) const;
+    // Adds the lead's placements, or all the others, to frames [begin, end).
+    void MixSlice(std::vector<float>& mix, bool lead, int begin, int end) const;
     // Adds the part of a placed note that falls into frames [sliceBegin, sliceEnd).
     void Mix(const Placement& placement, std::vector<float>& target, int sliceBegin, int sliceEnd) const;
     float StepStart(int step) const;
@@ -72,7 +93,7 @@ private:
     int stepFrames;
     int totalFrames;
     std::vector<Placement> placements;
-    std::map<NoteKey, std::vector<float>> renderedNotes;
+    std::map<NoteKey, Note> renderedNotes;
 };
 
 } // namespace dh

@@ -42,8 +42,22 @@ inline float SineOfWrapped(double phase)
     return table[index] + (table[index + 1] - table[index]) * fraction;
 }
 
-// phase in cycles, any sign
-inline float FastSine(double phase) { return SineOfWrapped(Wrap(phase)); }
+// A sine for vibrato and tremolo: a phase stepped each frame rather than a product per frame.
+class Lfo {
+public:
+    explicit Lfo(float hz) : step(static_cast<double>(hz) * kInverseRate) {}
+    float Next()
+    {
+        const float value = SineOfWrapped(phase);
+        phase += step;
+        if (phase >= 1.0) phase -= 1.0;
+        return value;
+    }
+
+private:
+    double step;
+    double phase = 0.0;
+};
 
 // Band-limited step correction for saw and square edges.
 inline float PolyBlep(double t, double dt)
@@ -57,6 +71,26 @@ inline float PolyBlep(double t, double dt)
         return static_cast<float>(t * t + t + t + 1.0);
     }
     return 0.0f;
+}
+
+// Ping-pong echo over frames whose ring slots do not wrap: each repeat crosses to the
+// other side. in may be the dry ring itself (read before it is refilled) or null for
+// silence; without out the ring only fills.
+void EchoStretch(float* echo, float* dry, const float* in, float* out, int count, float feedback, float wet)
+{
+    for (int i = 0; i < count; ++i) {
+        const float inLeft = in ? in[2 * i] : 0.0f;
+        const float inRight = in ? in[2 * i + 1] : 0.0f;
+        const float left = inRight + feedback * echo[2 * i + 1];
+        echo[2 * i + 1] = inLeft + feedback * echo[2 * i];
+        echo[2 * i] = left;
+        if (out) {
+            dry[2 * i] = out[2 * i];
+            dry[2 * i + 1] = out[2 * i + 1];
+            out[2 * i] += wet * echo[2 * i];
+            out[2 * i + 1] += wet * echo[2 * i + 1];
+        }
+    }
 }
 
 // Glides from start towards end with time constant tau: one multiply per frame.
@@ -102,18 +136,19 @@ public:
     {
     }
 
-    float Level(int frame)
+    // Scales count samples starting at frame by the envelope, a stage at a time.
+    void Apply(float* samples, int frame, int count)
     {
-        float level;
-        if (frame < attackFrames) {
-            level = static_cast<float>(frame) * attackStep;
-        } else {
-            level = sustain + (1.0f - sustain) * fall;
+        int i = 0;
+        for (; i < count && frame + i < attackFrames; ++i) samples[i] *= static_cast<float>(frame + i) * attackStep;
+        for (; i < count; ++i) {
+            samples[i] *= sustain + (1.0f - sustain) * fall;
             fall *= decayStep;
         }
         const int untilEnd = endFrame - frame;
-        if (untilEnd < releaseFrames) level *= static_cast<float>(std::max(untilEnd, 0)) * releaseStep;
-        return level;
+        for (i = std::max(0, untilEnd - releaseFrames + 1); i < count; ++i) {
+            samples[i] *= static_cast<float>(std::max(untilEnd - i, 0)) * releaseStep;
+        }
     }
 
 private:
@@ -138,7 +173,11 @@ float SoftClip(float x)
 class Saturation {
 public:
     explicit Saturation(float drive) : amount(1.0f + std::max(drive, 0.0f)), normal(1.0f / SoftClip(amount)), active(drive > 0.0f) {}
-    float operator()(float x) const { return active ? SoftClip(x * amount) * normal : x; }
+    void Apply(float* samples, int count) const
+    {
+        if (!active) return;
+        for (int i = 0; i < count; ++i) samples[i] = SoftClip(samples[i] * amount) * normal;
+    }
 
 private:
     float amount;
@@ -251,17 +290,19 @@ void SoundBuilder::Add(const SynthLayer& source)
     const float wobbleScale = wobbles ? vibratoDepth * 0.6931f / (6.2831853f * layer.vibratoHz) : 0.0f;
     const Saturation saturate(layer.drive);
     const bool steadyPitch = layer.freqEnd <= 0.0f && vibratoDepth == 0.0f;
+    const bool tremolo = layer.tremoloDepth > 0.0f;
+    Lfo vibrato(layer.vibratoHz);
+    Lfo tremor(layer.tremoloHz);
     double phase = 0.0;
     std::array<float, kBlock> hz{}, wobble{}, value{};
+    hz.fill(layer.freq);
 
     for (int blockStart = 0; blockStart < count; blockStart += kBlock) {
         const int size = std::min(kBlock, count - blockStart);
-        for (int i = 0; i < size && steadyPitch; ++i) hz[i] = layer.freq;
         for (int i = 0; i < size && !steadyPitch; ++i) {
-            const float t = static_cast<float>(blockStart + i) * kInverseRate;
             float frequency = pitch.Next();
             if (vibratoDepth != 0.0f) {
-                const float swing = FastSine(layer.vibratoHz * t);
+                const float swing = vibrato.Next();
                 if (wobbles) {
                     wobble[i] = frequency * wobbleScale * swing;
                 } else {
@@ -273,14 +314,9 @@ void SoundBuilder::Add(const SynthLayer& source)
         phase = Oscillate(layer, hz.data(), wobbles ? wobble.data() : nullptr, value.data(), size, phase, blockStart, noise);
         filter.SetCutoff(cutoff.Skip(size), kRate);
         filter.Process(value.data(), size);
-        for (int i = 0; i < size; ++i) {
-            float level = envelope.Level(blockStart + i);
-            if (layer.tremoloDepth > 0.0f) {
-                const float t = static_cast<float>(blockStart + i) * kInverseRate;
-                level *= 1.0f - layer.tremoloDepth * 0.5f * (1.0f + FastSine(layer.tremoloHz * t));
-            }
-            value[i] = saturate(value[i]) * level;
-        }
+        saturate.Apply(value.data(), size);
+        if (!periodic) envelope.Apply(value.data(), blockStart, size);
+        for (int i = 0; i < size && tremolo; ++i) value[i] *= 1.0f - layer.tremoloDepth * 0.5f * (1.0f + tremor.Next());
         float* out = buffer.data() + static_cast<size_t>(start + blockStart) * channels;
         if (channels == 1) {
             for (int i = 0; i < size; ++i) out[i] += value[i] * left;
@@ -328,48 +364,42 @@ void SoundBuilder::EchoStereo(std::vector<float>& samples, int delayFrames, floa
     std::vector<float> echoes(static_cast<size_t>(delay) * 2, 0.0f);
     std::vector<float> dry(static_cast<size_t>(delay) * 2, 0.0f);
     size_t slot = 0;
-    // Ping-pong: each repeat crosses to the other side.
-    auto feed = [&](float inLeft, float inRight) {
-        float* echo = echoes.data() + slot;
-        const float left = inRight + feedback * echo[1];
-        echo[1] = inLeft + feedback * echo[0];
-        echo[0] = left;
-    };
-    auto advance = [&] {
-        slot += 2;
-        if (slot == echoes.size()) slot = 0;
-    };
     float* data = samples.data();
-    const size_t wrap = static_cast<size_t>(total - delay) * 2;  // where frame n - delay lives, for n < delay
+    // Frames [n, end) with the inputs at in (the dry ring when null and there is an output,
+    // silence otherwise), in stretches that do not wrap round the ring.
+    auto run = [&](int n, int end, const float* in, bool output) {
+        while (n < end) {
+            const int count = std::min(end - n, static_cast<int>((echoes.size() - slot) / 2));
+            float* ring = dry.data() + slot;
+            EchoStretch(echoes.data() + slot, ring, in ? in : output ? ring : nullptr, output ? data + static_cast<size_t>(n) * 2 : nullptr,
+                        count, feedback, wet);
+            if (in) in += static_cast<size_t>(count) * 2;
+            n += count;
+            slot += static_cast<size_t>(count) * 2;
+            if (slot == echoes.size()) slot = 0;
+        }
+    };
+    const float* wrapped = data + static_cast<size_t>(total - delay) * 2;  // frame n - delay, for n < delay
     if (circular) {
         // A first lap only fills the ring, so the echo of the end sounds over the start.
-        for (int n = 0; n < total; ++n) {
-            const float* in = n < delay ? data + wrap + static_cast<size_t>(n) * 2 : data + static_cast<size_t>(n - delay) * 2;
-            feed(in[0], in[1]);
-            advance();
-        }
+        // Repeats fade by the feedback each delay; the lap starts where they have faded
+        // below anything a float mix keeps.
+        constexpr float kInaudible = 1e-7f;
+        const float repeats = feedback > 0.0f && feedback < 1.0f ? std::ceil(std::log(kInaudible) / std::log(feedback)) + 1.0f : 1e9f;
+        const int first = total - static_cast<int>(std::min(static_cast<float>(total), repeats * static_cast<float>(delay)));
+        if (first < delay) run(first, delay, wrapped + static_cast<size_t>(first) * 2, false);
+        const int late = std::max(first, delay);
+        run(late, total, data + static_cast<size_t>(late - delay) * 2, false);
+        run(0, delay, wrapped, true);
+    } else {
+        run(0, delay, nullptr, true);
     }
-    for (int n = 0; n < total; ++n) {
-        float* here = data + static_cast<size_t>(n) * 2;
-        if (n >= delay) {
-            feed(dry[slot], dry[slot + 1]);
-        } else if (circular) {
-            feed(data[wrap + static_cast<size_t>(n) * 2], data[wrap + static_cast<size_t>(n) * 2 + 1]);
-        } else {
-            feed(0.0f, 0.0f);
-        }
-        dry[slot] = here[0];
-        dry[slot + 1] = here[1];
-        here[0] += wet * echoes[slot];
-        here[1] += wet * echoes[slot + 1];
-        advance();
-    }
+    run(delay, total, nullptr, true);
 }
 
 void SoundBuilder::Saturate(float drive)
 {
-    const Saturation saturate(drive);
-    for (float& value : buffer) value = saturate(value);
+    Saturation(drive).Apply(buffer.data(), static_cast<int>(buffer.size()));
 }
 
 AudioClipPtr SoundBuilder::Build(std::string name, float peak)

@@ -14,6 +14,9 @@ public:
 
     void SetCutoff(float hz, float sampleRate)
     {
+        // Most layers hold their cutoff; tan is the dearest step here.
+        if (hz == cutoff) return;
+        cutoff = hz;
         const float g = std::tan(3.14159265f * std::clamp(hz, 10.0f, 0.45f * sampleRate) / sampleRate);
         a1 = 1.0f / (1.0f + g * (g + k));
         a2 = g * a1;
@@ -33,19 +36,24 @@ public:
 private:
     template <class Output> void Run(float* samples, int count, Output output)
     {
+        // The state in locals: stores to samples could otherwise alias it.
+        float s1 = ic1, s2 = ic2;
         for (int i = 0; i < count; ++i) {
             const float input = samples[i];
-            const float v3 = input - ic2;
-            const float v1 = a1 * ic1 + a2 * v3;
-            const float v2 = ic2 + a2 * ic1 + a3 * v3;
-            ic1 = 2.0f * v1 - ic1;
-            ic2 = 2.0f * v2 - ic2;
+            const float v3 = input - s2;
+            const float v1 = a1 * s1 + a2 * v3;
+            const float v2 = s2 + a2 * s1 + a3 * v3;
+            s1 = 2.0f * v1 - s1;
+            s2 = 2.0f * v2 - s2;
             samples[i] = output(input, v1, v2);
         }
+        ic1 = s1;
+        ic2 = s2;
     }
 
     Mode mode;
     float k;
+    float cutoff = -1.0f;
     float a1 = 0.0f, a2 = 0.0f, a3 = 0.0f;
     float ic1 = 0.0f, ic2 = 0.0f;
 };
