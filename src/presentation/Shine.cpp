@@ -44,6 +44,8 @@ void Shine::StopTweens() { WTween::Kill(Own()); }
 void Shine::ReadProperties(PropertyReader& reader)
 {
     TweenedBehaviour::ReadProperties(reader);
+    reader.Ref("posStart", posStart);
+    reader.Ref("posEnd", posEnd);
     reader.Read("goBeyond", goBeyond);
     reader.ReadEnum("ease", ease);
 }

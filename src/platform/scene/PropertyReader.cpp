@@ -242,6 +242,11 @@ void PropertyReader::Ref(std::string_view name, Transform*& target)
     RefWith(name, [&target](GameObject* o) { target = o ? &o->transform() : nullptr; }, "transform");
 }
 
+void PropertyReader::Ref(std::string_view name, RectTransform*& target)
+{
+    RefWith(name, [&target](GameObject* o) { target = o ? o->rectTransform() : nullptr; }, "rect");
+}
+
 void PropertyReader::RefListWith(std::string_view name, std::function<void(size_t)> size,
                                  std::function<void(size_t, GameObject*)> assign)
 {

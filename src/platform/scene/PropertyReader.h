@@ -58,6 +58,7 @@ public:
     // A reference to an object, its transform or a component on it.
     void Ref(std::string_view name, GameObject*& target);
     void Ref(std::string_view name, Transform*& target);
+    void Ref(std::string_view name, RectTransform*& target);  // an interface object's rect
     template <class T> void Ref(std::string_view name, T*& target)
     {
         RefWith(name, [&target](GameObject* o) { target = o ? o->template GetComponent<T>() : nullptr; }, TypeLabel<T>());

@@ -1,9 +1,14 @@
 #include "platform/ui/Graphic.h"
 
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PropertyReader.h"
+#include "platform/ui/UIImage.h"
 
 namespace dh {
+
+// Scene files may name the picture by its usual name as well.
+DH_REGISTER_COMPONENT_AS(UIImage, "Image");
 
 RectTransform& Graphic::rectTransform() const
 {

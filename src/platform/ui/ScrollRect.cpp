@@ -172,6 +172,8 @@ void ScrollRect::LateUpdate()
 
 void ScrollRect::ReadProperties(PropertyReader& reader)
 {
+    reader.Ref("content", content);
+    reader.Ref("viewport", viewport);
     reader.Read("horizontal", horizontal);
     reader.Read("vertical", vertical);
     reader.Read("elastic", elastic);

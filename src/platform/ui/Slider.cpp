@@ -64,6 +64,8 @@ void Slider::ReadProperties(PropertyReader& reader)
     reader.Read("wholeNumbers", wholeNumbers);
     reader.Read("interactable", interactable);
     reader.Read("value", current);
+    reader.Ref("fillRect", fillRect);
+    reader.Ref("handleRect", handleRect);
 }
 
 } // namespace dh

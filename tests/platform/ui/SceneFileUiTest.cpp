@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "platform/log/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneAssets.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/UiFixture.h"
+
+namespace dh::test {
+namespace {
+
+TEST(SceneFileUiTest, AnInterfaceReadFromASceneFileIsWiredAndTakesTouches)
+{
+    HeadlessRunner::ResetRuntime();
+    EventSystem::Reset();
+    SceneAssets::SetRoot(DEADHILLS_TEST_DATA "/ui");
+    LogCapture log;
+    HeadlessRunner runner;
+    SceneManager::LoadScene("ui_file");
+    runner.Step();
+    Scene& scene = SceneManager::ActiveScene();
+    ASSERT_EQ(scene.name, "ui_file");
+    EXPECT_NE(scene.Find("Canvas/Volume")->GetComponent<UIImage>(), nullptr) << "Image names the picture too";
+
+    Slider& slider = *scene.Find("Canvas/Volume")->GetComponent<Slider>();
+    ASSERT_EQ(slider.fillRect, scene.Find("Canvas/Volume/Fill")->rectTransform());
+    EXPECT_FLOAT_EQ(slider.fillRect->anchorMax.x, 0.25f);
+    Input::InjectPointerDown(0, {960 + 150, 540 - 200});
+    Input::InjectPointerUp(0, {960 + 150, 540 - 200});
+    runner.Step();
+    EXPECT_NEAR(slider.value(), 0.75f, 1e-4f);
+
+    ScrollRect& strip = *scene.Find("Canvas/Strip")->GetComponent<ScrollRect>();
+    ASSERT_EQ(strip.content, scene.Find("Canvas/Strip/Content")->rectTransform());
+    strip.SetHorizontalNormalizedPosition(1.0f);
+    EXPECT_NEAR(strip.content->anchoredPosition.x, -800.0f, 1e-3f);
+    EXPECT_FALSE(log.Contains("unknown")) << "every property was read";
+
+    SceneAssets::SetRoot({});
+    HeadlessRunner::ResetRuntime();
+}
+
+} // namespace
+} // namespace dh::test
