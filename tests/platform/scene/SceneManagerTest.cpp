@@ -79,7 +79,8 @@ TEST_F(SceneManagerTest, BackgroundLoadHoldsAtNinetyPercentUntilAllowed)
     runner.Step();
     auto operation = SceneManager::LoadSceneAsync("file_scene");
     operation->allowSceneActivation = false;
-    EXPECT_FLOAT_EQ(operation->progress(), 0.0f);
+    // The worker may already have read the small file; either way it stops at 0.9.
+    EXPECT_LE(operation->progress(), 0.9f);
     runner.Step(5);
     EXPECT_FLOAT_EQ(operation->progress(), 0.9f);
     EXPECT_FALSE(operation->isDone());
