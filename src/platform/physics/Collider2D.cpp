@@ -156,12 +156,7 @@ void Collider2D::ReadProperties(PropertyReader& reader)
 {
     reader.Read("offset", offsetValue);
     reader.Read("isTrigger", trigger);
-    if (reader.Has("friction") || reader.Has("bounciness")) {
-        PhysicsMaterial2D m = ownMaterial.value_or(PhysicsMaterial2D{});
-        reader.Read("friction", m.friction);
-        reader.Read("bounciness", m.bounciness);
-        ownMaterial = m;
-    }
+    PhysicsMaterial2D::Read(reader, ownMaterial);
 }
 
 } // namespace dh

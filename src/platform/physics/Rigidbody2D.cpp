@@ -567,12 +567,7 @@ void Rigidbody2D::ReadProperties(PropertyReader& reader)
     reader.Read("continuous", bullet);
     reader.Read("velocity", storedVelocity);
     reader.Read("angularVelocity", storedAngularVelocity);
-    if (reader.Has("friction") || reader.Has("bounciness")) {
-        PhysicsMaterial2D m = material.value_or(PhysicsMaterial2D{});
-        reader.Read("friction", m.friction);
-        reader.Read("bounciness", m.bounciness);
-        material = m;
-    }
+    PhysicsMaterial2D::Read(reader, material);
 }
 
 } // namespace dh
