@@ -32,7 +32,7 @@ void BuildStartScene(Scene&)
 
 void StartServices()
 {
-    RenderSystem::Init(AppRunner::Window());
+    RenderSystem::Init(AppRunner::Window(), {Options::Current().screenWidth, Options::Current().screenHeight});
     AudioSystem::Init();
     if (!SceneCatalog::Has("render_demo")) SceneCatalog::Register("render_demo", BuildRenderDemo);
     if (!SceneCatalog::Has(AppRunner::kFirstScene)) SceneCatalog::Register(AppRunner::kFirstScene, BuildStartScene);

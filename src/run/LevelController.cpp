@@ -12,7 +12,6 @@
 #include "core/Utilities.h"
 #include "hud/LevelMusicController.h"
 #include "hud/LevelUIController.h"
-#include "hud/ResultScreenController.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -58,8 +57,8 @@ constexpr int zombieKinds = 4;
 constexpr int bigZombie = 1;
 
 GameDataManager& Progress() { return *GameDataManager::I; }
-std::string Text(float v) { return Utilities::ToText(v); }
-std::string Text(int v) { return Utilities::ToText(v); }
+std::string AsText(float v) { return Utilities::ToText(v); }
+std::string AsText(int v) { return Utilities::ToText(v); }
 
 } // namespace
 
@@ -378,12 +377,12 @@ void LevelController::WriteResultEvent()
     float distanceDiff = prefs.HasKey("prevDistance") ? distance - prefs.GetFloat("prevDistance") : 0.0f;
     prefs.SetFloat("prevDistance", distance);
     Utilities::PrintEventData("result_event", {
-        {"result_event_sectionNumber", Text(progress.SectionID())},
-        {"result_event_levelNumber", Text(progress.LevelID())},
-        {"result_event_distanceDiff", Text(distanceDiff)},
-        {"result_event_small_zombies", Text(zombiesHitCounter[0])},
-        {"result_event_big_zombies", Text(zombiesHitCounter[1])},
-        {"result_event_large_zombies", Text(zombiesHitCounter[2])},
+        {"result_event_sectionNumber", AsText(progress.SectionID())},
+        {"result_event_levelNumber", AsText(progress.LevelID())},
+        {"result_event_distanceDiff", AsText(distanceDiff)},
+        {"result_event_small_zombies", AsText(zombiesHitCounter[0])},
+        {"result_event_big_zombies", AsText(zombiesHitCounter[1])},
+        {"result_event_large_zombies", AsText(zombiesHitCounter[2])},
     });
 }
 
@@ -393,18 +392,18 @@ void LevelController::WriteSectionFinishedEvents()
     const int level = progress.LevelID();
     const int section = progress.SectionID();
     Utilities::PrintEventData("sectionFinishedEvent_lvl" + std::to_string(level) + "_sec" + std::to_string(section),
-                              {{"totalUpgrades", Text(progress.GetTotalUpgrades(progress.CarID()))},
-                               {"number_of_attempts", Text(Prefs::Current().GetInt(numberOfAttemptsKEY, 0))}});
+                              {{"totalUpgrades", AsText(progress.GetTotalUpgrades(progress.CarID()))},
+                               {"number_of_attempts", AsText(Prefs::Current().GetInt(numberOfAttemptsKEY, 0))}});
     try {
         Utilities::PrintEventData("result_milestone_event", {
-            {"levelID", Text(level)},
-            {"sectionID", Text(section)},
-            {"coins", Text(BalanceManager::coins)},
-            {"ach_total_small_zombies", Text(AchievementsManager::GetTotalKilledZombies(0))},
-            {"ach_total_big_zombies", Text(AchievementsManager::GetTotalKilledZombies(1))},
-            {"ach_total_large_zombies", Text(AchievementsManager::GetTotalKilledZombies(2))},
-            {"ach_total_distance", Text(AchievementsManager::totalDistance)},
-            {"ach_max_avg_speed", Text(AchievementsManager::maxAvgSpeed)},
+            {"levelID", AsText(level)},
+            {"sectionID", AsText(section)},
+            {"coins", AsText(BalanceManager::coins)},
+            {"ach_total_small_zombies", AsText(AchievementsManager::GetTotalKilledZombies(0))},
+            {"ach_total_big_zombies", AsText(AchievementsManager::GetTotalKilledZombies(1))},
+            {"ach_total_large_zombies", AsText(AchievementsManager::GetTotalKilledZombies(2))},
+            {"ach_total_distance", AsText(AchievementsManager::totalDistance)},
+            {"ach_max_avg_speed", AsText(AchievementsManager::maxAvgSpeed)},
         });
     } catch (const std::exception& error) {
         Log::Error(error.what());
@@ -465,16 +464,7 @@ void LevelController::ClickButton(Button* button)
 // Results first, then pause: the first window that is open takes the back key.
 void LevelController::OnBackKey()
 {
-    if (ResultScreenController::IsOpen()) {
-        ResultScreenController::PressGarage();
-        return;
-    }
-    if (!levelUIController) return;
-    if (levelUIController->IsPauseOpen()) {
-        levelUIController->Resume();
-    } else {
-        levelUIController->OpenPause();
-    }
+    if (levelUIController) levelUIController->OnBackKey();
 }
 
 } // namespace dh

@@ -26,11 +26,14 @@ public:
     // Layout of the current text, rebuilt when anything that shapes it changed.
     const TextLayout& layout();
     Vector2 preferredSize();
+    // Centre of the last character or icon in the rect's own space; false for empty text.
+    bool LastCharacterLocalPosition(Vector2& position);
 
     void Draw(UIPainter& painter) override;
     void ReadProperties(PropertyReader& reader) override;
 
 private:
+    Vector2 BlockOrigin();
     TextLayout::Settings CurrentSettings() const;
     std::string VisibleMarkup() const;
 

@@ -1,0 +1,52 @@
+#include "hud/HudMotion.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/time/Time.h"
+#include "platform/tween/WTween.h"
+#include "platform/ui/UIImage.h"
+
+namespace dh {
+
+Tween HudMotion::Fade(UIImage* image, float alpha, float duration, float delay, Callback onEnd)
+{
+    if (!image) {
+        if (onEnd) onEnd();
+        return {};
+    }
+    GameObject* object = &image->gameObject();
+    // Fading out what is not shown leaves it hidden.
+    if (alpha <= 0.0f && !object->activeSelf()) {
+        if (onEnd) onEnd();
+        return {};
+    }
+    object->SetActive(true);
+    return WTween::Fade(*image, alpha, duration).SetDelay(delay).SetUpdate(true).OnComplete([object, alpha, end = std::move(onEnd)] {
+        if (alpha <= 0.0f) object->SetActive(false);
+        if (end) end();
+    });
+}
+
+Tween HudMotion::SlideOut(RectTransform* window, Vector2 to, float duration, Callback onEnd)
+{
+    if (!window) {
+        if (onEnd) onEnd();
+        return {};
+    }
+    GameObject* object = &window->gameObject();
+    return WTween::AnchorPos(*window, to, duration)
+        .SetEase(Ease::InBack)
+        .SetId(object->GetInstanceID())
+        .SetUpdate(true)
+        .OnComplete([object, end = std::move(onEnd)] {
+            object->SetActive(false);
+            if (end) end();
+        });
+}
+
+Tween HudMotion::TimeScaleTo(float scale, float duration)
+{
+    return WTween::To([] { return Time::timeScale; }, [](float s) { Time::timeScale = s; }, scale, duration).SetUpdate(true);
+}
+
+} // namespace dh
