@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIImage.h"
 
 using namespace dh;
 using namespace dh::test;
@@ -62,6 +63,9 @@ TEST_F(ResultScreenTest, AFailedRunAtFortyPercentCountsEachRowOverFourTenths)
     rs.ShowGameLostRS(Record(250.0f, 100.0f, 150.0f, 0, 100));
     EXPECT_FLOAT_EQ(rs.distBarfillAmount, 0.4f);
     EXPECT_EQ(rs.garageButtonText->text, "GARAGE");
+    Seconds(0.5f);
+    EXPECT_TRUE(rs.fader->gameObject().activeInHierarchy());
+    EXPECT_NEAR(rs.fader->color.a, 0.65f, 1e-3f) << "the level is dimmed behind the window";
 
     // Worse than the best: the bar takes 1.6 s, then 0.2 s; the distance row 0.4 s.
     const float distanceDone = SecondsAfterPayUntil([&] { return Shows(rs.distanceText, "100 m"); });
