@@ -6,7 +6,7 @@
 #include "app/Autopilot.h"
 #include "core/GameController.h"
 #include "platform/loop/HeadlessRunner.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Box2DAccess.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/MemoryPrefs.h"
@@ -43,7 +43,7 @@ public:
     DrivenSection& operator=(const DrivenSection&) = delete;
 
     void Frame() const { runner.Step(1); }
-    b2World& World() const { return SceneManager::ActiveScene().Service<PhysicsWorld>().B2(); }
+    b2World& World() const { return Box2DAccess::World(SceneManager::ActiveScene().Service<PhysicsWorld>()); }
 
 private:
     MemoryPrefs prefs;
