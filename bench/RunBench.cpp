@@ -7,7 +7,6 @@
 #include "core/GameController.h"
 #include "platform/loop/HeadlessRunner.h"
 #include "platform/physics/Box2DAccess.h"
-#include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/MemoryPrefs.h"
 #include "run/LevelController.h"
@@ -24,7 +23,6 @@ public:
     DrivenSection()
     {
         HeadlessRunner::ResetRuntime();
-        Resources::SetSearchFolders(Resources::DefaultSearchFolders("", ""));
         Prefs::SetCurrent(&prefs);
         prefs.SetInt("showTutorial", 0);
         prefs.SetIntArray("car0", {8, 3, 3, 3, 8, 3, 6, 6});
