@@ -3,12 +3,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/TempDir.h"
+#include "support/TestFiles.h"
 
 namespace dh::test {
 
@@ -17,14 +16,6 @@ struct RunResult {
     std::string out;
     std::string err;
 };
-
-inline std::string ReadWholeFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Runs a program (argv[0], looked up on PATH) and collects its output and exit code.
 inline RunResult RunProgram(const std::vector<std::string>& command)
