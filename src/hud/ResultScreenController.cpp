@@ -123,6 +123,8 @@ void ResultScreenController::OnDestroy()
     if (I == this) I = nullptr;
 }
 
+void ResultScreenController::Reset() { delay = 0.0f; }
+
 bool ResultScreenController::IsOpen() const { return window && window->gameObject().activeInHierarchy(); }
 
 int ResultScreenController::GetTotalCoins() const

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "hud/ResultScreenData.h"
+#include "core/ResultScreenData.h"
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
@@ -65,6 +65,9 @@ public:
     bool countedAllMinorValues = false;
     bool canSkip = false;
     float distBarfillAmount = 0.0f;
+
+    // A new run begins: nothing waits to be shown.
+    static void Reset();
 
     void ReadProperties(PropertyReader& reader) override;
     void Awake() override;
