@@ -11,6 +11,7 @@
 #include "hud/HudTexts.h"
 #include "hud/LevelMusicController.h"
 #include "hud/ResultScreenController.h"
+#include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Screen.h"
@@ -130,10 +131,20 @@ void LevelUIController::Awake()
 {
     if (!I) I = this;
     WireButtons();
+    // A gamepad's Start pauses and resumes the run.
+    pauseListener = Input::AddButtonListener([this](std::string_view name, bool pressed) {
+        if (name != "pause" || !pressed) return;
+        if (IsPauseOpen()) {
+            ContinuePlay();
+        } else if (!IsTurboWindowOpen() && !IsChestWindowOpen() && !(ResultScreenController::I && ResultScreenController::I->IsOpen())) {
+            CallPauseMenu();
+        }
+    });
 }
 
 void LevelUIController::OnDestroy()
 {
+    Input::RemoveButtonListener(pauseListener);
     if (I == this) I = nullptr;
 }
 

@@ -163,6 +163,7 @@ private:
     float CarX() const;
     float StartX() const;
 
+    int pauseListener = 0;
     bool pauseOpen = false;
     bool turboWindowOpen = false;
     bool chestWindowOpen = false;

@@ -234,7 +234,15 @@ TEST_F(HudTest, PauseStopsTimeAndResumesWhenTheWindowHasLeft)
     EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
     EXPECT_FALSE(hud.pauseWindow->gameObject().activeSelf());
 
-    // Losing focus pauses, but not over the results.
+    // A gamepad's Start pauses and resumes too.
+    Input::InjectGamepadButton(0, GamepadMapper::Button::Start, true);
+    Input::InjectGamepadButton(0, GamepadMapper::Button::Start, false);
+    EXPECT_TRUE(hud.IsPauseOpen());
+    Input::InjectGamepadButton(0, GamepadMapper::Button::Start, true);
+    EXPECT_FALSE(hud.IsPauseOpen());
+    Seconds(0.6f);
+
+    // Losing focus pauses.
     hud.OnApplicationFocus(false);
     EXPECT_TRUE(hud.IsPauseOpen());
 }
