@@ -16,7 +16,7 @@ namespace dh {
 DH_REGISTER_COMPONENT(LevelMusicController);
 
 LevelMusicController* LevelMusicController::I = nullptr;
-UIEvent<> LevelMusicController::OnSoundChanged;
+std::vector<const std::function<void()>*> LevelMusicController::OnSoundChanged;
 
 namespace {
 
@@ -99,7 +99,12 @@ void LevelMusicController::SetPitch(float pitch)
     if (musicSource) musicSource->SetPitch(pitch);
 }
 
-void LevelMusicController::OnSoundChange() { OnSoundChanged.Invoke(); }
+void LevelMusicController::OnSoundChange()
+{
+    // A copy: a listener may leave while it is told.
+    const std::vector<const std::function<void()>*> listeners = OnSoundChanged;
+    for (const auto* listener : listeners) (*listener)();
+}
 
 float LevelMusicController::SoundVolume() { return Random::Range(0.8f, 1.3f) * SoundManager::SoundVolume(); }
 

@@ -1,9 +1,10 @@
 #pragma once
+#include <functional>
 #include <string_view>
+#include <vector>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"
-#include "platform/ui/UIEvent.h"
 
 namespace dh {
 
@@ -14,8 +15,10 @@ class AudioSource;
 class LevelMusicController : public Component {
 public:
     static LevelMusicController* I;
-    // Raised when the sound setting changes; looping sources in the level follow it.
-    static UIEvent<> OnSoundChanged;
+    // Looping sources in the level (geysers, magnets) listen while active; raised when the
+    // sound setting changes.
+    static std::vector<const std::function<void()>*> OnSoundChanged;
+    static void OnSoundChange();
     static constexpr const char* musicTweenId = "BGM";
 
     AudioSource* musicSource = nullptr;
@@ -40,7 +43,6 @@ public:
     void UpdateMusicVolume();
     void FadeOutBackgroundMusic();
     void SetPitch(float pitch);
-    void OnSoundChange();
     // A random factor between 0.8 and 1.3 times the sound volume.
     static float SoundVolume();
 

@@ -777,7 +777,7 @@ void LevelUIController::SettingsSliderChangedSound(float s)
 {
     if (s == 0.0f && SoundManager::SoundVolume() != 0.0f) Prefs::Current().SetFloat("oldSoundSlider", SoundManager::SoundVolume());
     SoundManager::SetSoundVolume(s);
-    if (Music()) Music()->OnSoundChange();
+    LevelMusicController::OnSoundChange();
     SetActive(soundBtnOff, s == 0.0f);
 }
 

@@ -4,6 +4,7 @@
 #include "hud/LevelMusicController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Slider.h"
+#include "run/Magnet.h"
 
 using namespace dh;
 using namespace dh::test;
@@ -55,6 +56,26 @@ TEST_F(LevelMusicTest, ShotsVaryInVolumeAndPickOneOfTwoClips)
     EXPECT_TRUE(first && second);
     Music().PlayZombieRoarSound();
     EXPECT_FLOAT_EQ(Music().LastPlayed().volume, 0.25f);
+}
+
+TEST_F(LevelMusicTest, AMagnetHumsOnlyInViewAndWithSoundOn)
+{
+    LoadSection(1, 1);
+    Hud().soundSlider->SetValue(0.0f);
+    Magnet& magnet = GameObject::Create("Magnet").AddComponent<Magnet>();
+    Step(1);
+    magnet.OnBecameVisible();
+    EXPECT_FALSE(magnet.audioSource->isPlaying()) << "silent with sound off, even in view";
+
+    Hud().soundSlider->SetValue(1.0f);  // the setting switches it on at once
+    EXPECT_TRUE(magnet.audioSource->isPlaying());
+    magnet.OnBecameVisible();
+    Seconds(0.4f);
+    EXPECT_NEAR(magnet.audioSource->volume(), 0.7f, 1e-4f);
+    magnet.OnBecameInvisible();
+    Seconds(0.4f);
+    EXPECT_FALSE(magnet.audioSource->isPlaying());
+    EXPECT_FLOAT_EQ(magnet.audioSource->volume(), 0.0f);
 }
 
 } // namespace
