@@ -282,4 +282,32 @@ TEST_F(HudTest, ChestCounterCountsTheLevelAndFades)
     EXPECT_FLOAT_EQ(hud.chestsCollectedPanel->alpha, 1.0f) << "the finish's counter stays";
 }
 
+TEST_F(HudTest, TutorialHintLiftsItsButtonOverTheDimAndTheFirstPressEndsIt)
+{
+    LoadSection(1, 1);
+    GameDataManager::SetTutorial(true);
+    LevelUIController& hud = Hud();
+    RectTransform* gas = hud.gasButton->gameObject().rectTransform();
+    hud.AnimateTextWithFade(0.0f, gas, hud.gasHoldText);
+    hud.SlowMotionEffect();
+    Seconds(0.5f);
+    EXPECT_TRUE(hud.gasHoldText->gameObject().activeSelf());
+    EXPECT_NEAR(hud.tutorialFader->color.a, 0.65f, 1e-3f);
+    EXPECT_TRUE(hud.gasButton->GetComponent<Canvas>()->overrideSorting) << "the button stays bright";
+    EXPECT_NEAR(Time::timeScale, 0.15f, 1e-4f);
+
+    FingerDown(0, *hud.gasButton);
+    Step(1);
+    EXPECT_EQ(Car().direction, 1);
+    Seconds(0.5f);
+    EXPECT_FALSE(hud.gasHoldText->gameObject().activeSelf());
+    EXPECT_FALSE(hud.tutorialFader->gameObject().activeSelf());
+    EXPECT_FALSE(hud.gasButton->GetComponent<Canvas>()->overrideSorting);
+
+    hud.TurboDown();  // the turbo press ends the slow motion
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
+    GameDataManager::SetTutorial(false);
+}
+
 } // namespace
