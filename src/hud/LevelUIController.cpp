@@ -195,13 +195,18 @@ void LevelUIController::Init()
     ShowTurboTutorial();
 }
 
-// 4:3 screens are too narrow for the authored layout: keep the width instead.
 void LevelUIController::MatchScreen()
 {
-    const float ratio = Screen::aspect();
-    if (uiCanvasScaler && ratio > 1.3f && ratio < 1.4f) uiCanvasScaler->matchWidthOrHeight = 0.0f;
+    MatchScreen(uiCanvasScaler);
     // The bar is measured next: lay the screen out for this size first.
     if (uiCanvasScaler) uiCanvasScaler->Layout(Screen::width, Screen::height);
+}
+
+// 4:3 screens are too narrow for the authored layout: keep the width instead.
+void LevelUIController::MatchScreen(Canvas* canvas)
+{
+    const float ratio = Screen::aspect();
+    if (canvas && ratio > 1.3f && ratio < 1.4f) canvas->matchWidthOrHeight = 0.0f;
 }
 
 void LevelUIController::SetDistanceBar()
@@ -292,6 +297,7 @@ void LevelUIController::ShowCarParts()
     if (turboButton) turboButton->gameObject().SetActive(turbo);
     SetActive(bulletBar, gun);
     if (bulletCounterText) bulletCounterText->gameObject().SetActive(gun);
+    if (gun) UpdateBulletCounterText(car->gun->bullets);
 }
 
 void LevelUIController::ShowTurboTutorial()

@@ -123,6 +123,8 @@ public:
     bool IsPauseOpen() const { return pauseOpen; }
     bool IsTurboWindowOpen() const { return turboWindowOpen; }
     bool IsChestWindowOpen() const { return chestWindowOpen; }
+    // A 4:3 screen (width / height between 1.3 and 1.4) keeps the canvas's width.
+    static void MatchScreen(Canvas* canvas);
     // The back key on the run screen, window by window.
     void OnBackKey();
 

@@ -10,6 +10,7 @@
 #include "hud/HudMotion.h"
 #include "hud/HudTexts.h"
 #include "hud/LevelMusicController.h"
+#include "hud/LevelUIController.h"
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
@@ -18,6 +19,7 @@
 #include "platform/time/Time.h"
 #include "platform/tween/WTween.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
@@ -167,6 +169,7 @@ void ResultScreenController::ShowGameLostRS(const ResultScreenData& record)
 
 void ResultScreenController::SetResultScreen()
 {
+    LevelUIController::MatchScreen(GetComponent<Canvas>());
     paid = countingDone = countedAllMinorValues = canSkip = leaving = false;
     distBarfillAmount = data.sectionLength > 0.0f ? data.distance / data.sectionLength : 0.0f;
     const bool tutorial = GameDataManager::ShowTutorial();
