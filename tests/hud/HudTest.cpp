@@ -247,6 +247,26 @@ TEST_F(HudTest, PauseStopsTimeAndResumesWhenTheWindowHasLeft)
     EXPECT_TRUE(hud.IsPauseOpen());
 }
 
+TEST_F(HudTest, RestartReloadsTheSectionAndTheGarageButtonLeavesIt)
+{
+    LoadSection(1, 2);
+    ASSERT_EQ(RunReport::Runs().size(), 1u);
+    ASSERT_TRUE(Input::Tap("pauseBtn"));
+    Seconds(0.6f);
+    ASSERT_TRUE(Input::Tap("restartBtn"));
+    Seconds(1.0f);
+    EXPECT_EQ(RunReport::Runs().size(), 2u) << "a new run of the same section";
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "lvl_1_2");
+    EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
+
+    ASSERT_TRUE(Input::Tap("pauseBtn"));
+    Seconds(0.6f);
+    ASSERT_TRUE(Input::Tap("backToGarageBtn"));
+    Seconds(1.5f);
+    EXPECT_EQ(RunReport::Runs().size(), 3u) << "left the run for the next scene";
+    EXPECT_EQ(RunReport::Runs()[1].end, "") << "leaving is not a finish";
+}
+
 TEST_F(HudTest, TurboWindowShowsOnceAfterTheFirstTurbo)
 {
     prefs.SetBool("showTurboTutorial", true);
