@@ -4,13 +4,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "localization/MenuTextController.h"
 #include "localization/TextManager.h"
-#include "platform/resources/Resources.h"
 #include "platform/store/MemoryPrefs.h"
+#include "support/AssetsRoot.h"
 #include "support/TempDir.h"
 
 namespace dh::test {
@@ -51,7 +52,6 @@ class LocalizationFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Resources::SetSearchFolders(Resources::DefaultSearchFolders("", ""));
         Prefs::SetCurrent(&prefs);
         TextManager::Reset();
         MenuTextController::Reset();
@@ -61,7 +61,7 @@ protected:
         TextManager::Reset();
         MenuTextController::Reset();
         Prefs::SetCurrent(nullptr);
-        Resources::SetSearchFolders(Resources::DefaultSearchFolders("", ""));
+        root.reset();
     }
 
     // Reads texts from this document instead of the shipped one.
@@ -69,11 +69,12 @@ protected:
     {
         std::filesystem::create_directories(assets.File("localized_texts"));
         std::ofstream(assets.File("localized_texts/text.xml")) << xml;
-        Resources::SetSearchFolders({assets.path});
+        if (!root) root = std::make_unique<ScopedAssetsRoot>(assets.path);
     }
 
     MemoryPrefs prefs;
     TempDir assets;
+    std::unique_ptr<ScopedAssetsRoot> root;
 };
 
 } // namespace dh::test
