@@ -8,9 +8,9 @@
 #include "hud/DashboardController.h"
 #include "hud/DriveButton.h"
 #include "hud/HudMotion.h"
-#include "hud/HudTexts.h"
 #include "hud/LevelMusicController.h"
 #include "hud/ResultScreenController.h"
+#include "localization/TextManager.h"
 #include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -60,6 +60,12 @@ void PopUp()
 }
 
 std::string WarningTag(int id) { return "WARNING" + std::to_string(id); }
+
+const std::string& WarningMessage(int id)
+{
+    if (id == 1) return TextManager::outOfFuelText;
+    return id == 2 ? TextManager::outOfTurboText : TextManager::tooSlowText;
+}
 
 void SetActive(GameObject* object, bool active)
 {
@@ -474,7 +480,7 @@ void LevelUIController::ShowWarningText(int id)
     Sequence banner = WTween::MakeSequence();
     banner.SetId(WarningTag(id)).SetUpdate(true);
     if (warningText) {
-        warningText->text = HudTexts::Warning(id);
+        warningText->text = WarningMessage(id);
         warningText->gameObject().SetActive(true);
         SetAlpha(warningText, 0.0f);
         banner.Append(WTween::Fade(*warningText, 1.0f, 0.3f));

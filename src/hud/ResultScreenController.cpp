@@ -3,14 +3,15 @@
 #include <cmath>
 
 #include "core/BalanceManager.h"
-#include "core/GameController.h"
 #include "core/GameDataManager.h"
 #include "core/SoundManager.h"
 #include "hud/CoinAnimator.h"
 #include "hud/HudMotion.h"
-#include "hud/HudTexts.h"
 #include "hud/LevelMusicController.h"
 #include "hud/LevelUIController.h"
+#include "localization/LString.h"
+#include "localization/TextManager.h"
+#include "scenes/SceneController.h"
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
@@ -42,7 +43,7 @@ constexpr float kFaderAlpha = 0.65f;
 
 LevelMusicController* Music() { return LevelMusicController::I; }
 
-std::string Coins(double value) { return CoinAnimator::Format(value, HudTexts::Coin()); }
+std::string Coins(double value) { return CoinAnimator::Format(value, TextManager::coinTMP); }
 
 std::string Whole(double value) { return std::to_string(static_cast<long long>(std::trunc(value))); }
 
@@ -64,14 +65,6 @@ void SetWidth(UIImage* fill, float width)
 void SetColor(Text* text, Color color)
 {
     if (text) text->color = color;
-}
-
-std::string Upper(std::string text)
-{
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return text;
 }
 
 } // namespace
@@ -138,7 +131,7 @@ void ResultScreenController::SetHeader()
 {
     const GameDataManager* progress = GameDataManager::I;
     if (!progress) return;
-    SetText(headerText, HudTexts::Stage() + " " + std::to_string(progress->LevelID()) + "-" +
+    SetText(headerText, TextManager::stageText + " " + std::to_string(progress->LevelID()) + "-" +
                             std::to_string(progress->SectionID()));
 }
 
@@ -151,7 +144,7 @@ void ResultScreenController::ShowSectionFinishedRS(const ResultScreenData& recor
     finishedStage = false;
     if (GameDataManager::I && GameDataManager::I->SectionID() == 3) {
         finishedStage = true;
-        SetText(headerShinyText, HudTexts::StageCompleted());
+        SetText(headerShinyText, TextManager::stageCompletedText);
         SetActive(headerShiny, true);
     }
     SetResultScreen();
@@ -173,7 +166,7 @@ void ResultScreenController::SetResultScreen()
     paid = countingDone = countedAllMinorValues = canSkip = leaving = false;
     distBarfillAmount = data.sectionLength > 0.0f ? data.distance / data.sectionLength : 0.0f;
     const bool tutorial = GameDataManager::ShowTutorial();
-    SetText(garageButtonText, finishedSection && !tutorial ? HudTexts::Map() : HudTexts::Garage());
+    SetText(garageButtonText, finishedSection && !tutorial ? TextManager::mapText : TextManager::garageText);
     EnableGarageButton(false);
 
     const float W = barBackground ? barBackground->rect().width : 0.0f;
@@ -191,7 +184,8 @@ void ResultScreenController::SetResultScreen()
     for (Text* coins : {distanceCoinsText, zombiesHitCoinsText, chestsCoinsText, totalCoinsText}) SetText(coins, Coins(0));
 
     const bool allChestsBefore = LevelController::I && LevelController::I->hasCollectedAllChestsLevel;
-    SetText(chestsLabel, Upper(allChestsBefore ? HudTexts::LevelCompleted() : HudTexts::ChestsCollected()));
+    SetText(chestsLabel, allChestsBefore ? TextManager::levelCompletedText
+                                         : TextManager::GetTextUpperCase(LString::CHESTS_COLLECTED));
     SetActive(chestsText ? &chestsText->gameObject() : nullptr, !allChestsBefore);
 
     auto diffLook = [this](float diff, Text* text, std::string& prefix) {
@@ -480,12 +474,11 @@ void ResultScreenController::BackToGarageFromResultScreen()
     });
 }
 
-// Without the menu, leaving goes on to the section the player is on now, as the menu's
-// play button would (which also ends the tutorial phase).
+// Leaving the tutorial's results ends the tutorial phase, as the menu's play button will.
 void ResultScreenController::LeaveForMenu()
 {
     if (GameDataManager::ShowTutorial()) GameDataManager::SetTutorial(false);
-    if (GameController::I) GameController::I->PlayGame();
+    SceneController::LoadScene(SceneController::menuScene, SceneController::LoadingScene::GameToMenu);
 }
 
 } // namespace dh

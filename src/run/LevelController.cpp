@@ -11,6 +11,7 @@
 #include "core/TableLoader.h"
 #include "core/Utilities.h"
 #include "hud/LevelMusicController.h"
+#include "localization/LevelTextController.h"
 #include "hud/LevelUIController.h"
 #include "hud/ResultScreenController.h"
 #include "platform/input/Input.h"
@@ -68,6 +69,7 @@ void LevelController::ReadProperties(PropertyReader& reader)
     reader.Ref("camerafollow", camerafollow);
     reader.Ref("levelUIController", levelUIController);
     reader.Ref("levelMusicController", levelMusicController);
+    reader.Ref("levelTextController", levelTextController);
     reader.Ref("myVirtualCursor", myVirtualCursor);
     reader.Ref("parallax", parallax);
     reader.RefList("otherParallaxes", otherParallaxes);
@@ -146,6 +148,7 @@ void LevelController::SetUpRun()
     if (camerafollow) camerafollow->Init();
     if (levelUIController) levelUIController->Init();
     if (levelMusicController) levelMusicController->Init();
+    if (levelTextController) levelTextController->Init();
 
     for (GameObject* snow : snowParticleSystems) {
         if (snow) snow->SetActive(levelData.enableSnow);
