@@ -16,7 +16,7 @@
 #include "run/BrokenBeam.h"
 #include "run/ObstacleId.h"
 #include "run/SceneLoad.h"
-#include "run/SmallZombie.h"
+#include "zombies/SmallZombie.h"
 #include "run/Terrain.h"
 #include "run/Water.h"
 
