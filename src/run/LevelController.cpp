@@ -96,6 +96,7 @@ void LevelController::Update()
     if (!carController) SetUpRun();
     if (Input::BackPressed()) OnBackKey();
     if (carController && !gameLost) RunReport::UpdateDistance(CarDistanceFromStart());
+    if (carController) RunReport::UpdateKills(zombieCoins, zombiesHitCounter);
 }
 
 void LevelController::SetUpRun()
