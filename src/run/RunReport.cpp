@@ -28,7 +28,8 @@ void RunReport::UpdateDistance(float distance)
 
 void RunReport::UpdateKills(int zombieCoins, const std::vector<int32_t>& zombiesByKind)
 {
-    if (runs.empty()) return;
+    // Frozen at the end, like the rest of the run's figures.
+    if (runs.empty() || !runs.back().end.empty()) return;
     runs.back().zombieCoins = zombieCoins;
     runs.back().zombiesByKind.assign(zombiesByKind.begin(), zombiesByKind.end());
 }

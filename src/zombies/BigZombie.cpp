@@ -8,7 +8,7 @@ namespace dh {
 
 BigZombie::BigZombie()
     : WalkingZombie({ZombieType::Big, "big_zombie", 6, {"run2", "walk", "idle"},
-                     static_cast<int>(GameData::ZombieCoinsIndexes::BigZombie), {1.0f, 2.6f}, 2.0f,
+                     static_cast<int>(GameData::ZombieCoinsIndexes::BigZombie), {1.0f, 2.6f}, 0.7f,
                      Layers::ZOMBIEBONE, false},
                     {{{"run2", Moving::Run}, {"walk", Moving::Walk}, {"idle", Moving::Idle}}, false, true, 0.6f})
 {

@@ -10,7 +10,7 @@ namespace dh {
 
 BossZombie::BossZombie()
     : Zombie({ZombieType::Boss, "boss_zombie", 4, {}, static_cast<int>(GameData::ZombieCoinsIndexes::BossZombie),
-              {1.4f, 4.0f}, 4.0f, Layers::ZOMBIEBONE, true})
+              {1.4f, 4.0f}, 2.0f, Layers::ZOMBIEBONE, true})
 {
     startAnimation = "idle";
 }

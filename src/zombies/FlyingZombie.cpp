@@ -13,7 +13,7 @@ namespace dh {
 
 FlyingZombie::FlyingZombie()
     : Zombie({ZombieType::Small, "flying_zombie", 2, {}, static_cast<int>(GameData::ZombieCoinsIndexes::HangingZombie),
-              {0.7f, 1.8f}, 1.0f, Layers::ZOMBIEBONE, false})
+              {0.7f, 1.8f}, 0.35f, Layers::ZOMBIEBONE, false})
 {
     setRandomSkin = false;
     startAnimation = "Fly";

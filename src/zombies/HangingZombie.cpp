@@ -19,7 +19,7 @@ constexpr float kAttackBlend = 0.2f;
 
 HangingZombie::HangingZombie()
     : Zombie({ZombieType::Small, "hanging_zombie", 2, {}, static_cast<int>(GameData::ZombieCoinsIndexes::HangingZombie),
-              {0.7f, 1.8f}, 1.0f, Layers::HANGINGZOMBINEBONE, false})
+              {0.7f, 1.8f}, 0.35f, Layers::HANGINGZOMBINEBONE, false})
 {
     setRandomSkin = false;
     startAnimation = "Hang";

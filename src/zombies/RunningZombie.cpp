@@ -8,7 +8,7 @@ namespace dh {
 
 RunningZombie::RunningZombie()
     : WalkingZombie({ZombieType::Large, "big_running_zombie", 5, {"run", "Stand"},
-                     static_cast<int>(GameData::ZombieCoinsIndexes::RunningZombie), {0.9f, 2.4f}, 1.6f,
+                     static_cast<int>(GameData::ZombieCoinsIndexes::RunningZombie), {0.9f, 2.4f}, 0.6f,
                      Layers::ZOMBIEBONE, false},
                     {{{"run", Moving::Run}, {"Stand", Moving::Idle}}, false, false, 0.6f})
 {

@@ -10,7 +10,7 @@ namespace dh {
 
 SmallZombie::SmallZombie()
     : WalkingZombie({ZombieType::Small, "small_zombie", 15, {"Run", "walk", "idle"},
-                     static_cast<int>(GameData::ZombieCoinsIndexes::SmallZombie), {0.7f, 1.8f}, 1.0f,
+                     static_cast<int>(GameData::ZombieCoinsIndexes::SmallZombie), {0.7f, 1.8f}, 0.35f,
                      Layers::ZOMBIEBONE, true},
                     {{{"Run", Moving::Run}, {"walk", Moving::Walk}, {"idle", Moving::Idle}}, true, true, 1.0f})
 {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/math/Mathf.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsMaterial2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/PropertyReader.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr float kSmoothTime = 0.05f;
 constexpr PhysicsMaterial2D kIdleGrip{3.0f, 0.0f};
+constexpr PhysicsMaterial2D kGliding{0.0f, 0.0f};
 
 } // namespace
 
@@ -36,6 +38,10 @@ void WalkingZombie::Start()
         skeletonAnimation->state().onEvent = [this](TrackEntry&, const SkeletonEvent& event) { OnAnimationEvent(event.name); };
     }
     if (chosen == Moving::Idle && gait.idleGrips) body->SetSharedMaterial(kIdleGrip);
+    // The routine sets the speed itself; friction at the feet would only trip a walker up.
+    if (chosen == Moving::Run || chosen == Moving::Walk) {
+        for (Collider2D* collider : colliders) collider->SetMaterial(kGliding);
+    }
     if (chosen != Moving::None) moving = Move(chosen);
     LowerCentreOfMass(gait.centreOfMassDrop);
     SetUpBody();

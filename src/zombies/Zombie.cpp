@@ -30,6 +30,8 @@ constexpr float kSawThrow = 2500.0f;
 constexpr float kCarThrow = 150.0f;
 // Light limbs: the thrown body keeps up with the car instead of going under it.
 constexpr float kLimbMassFalloff = 0.3f;
+// Slippery bones: bodies slide off the bumper and along the road instead of piling up.
+constexpr float kBoneFriction = 0.15f;
 constexpr int kElectricSmallSkin = static_cast<int>(Zombie::SmallZombieSkin::Electric);
 constexpr const char* kBossLightningSkin = "Cyber Big Boss";
 constexpr const char* kLightningPrefab = "zombies/lightning";
@@ -95,6 +97,7 @@ void Zombie::Awake()
     skeletonRagdoll->colliderLayer = kindData.boneLayer;
     skeletonRagdoll->jointLimits = ZombieRagdollLimits::For(kindData.type);
     skeletonRagdoll->massFalloffFactor = kLimbMassFalloff;
+    skeletonRagdoll->friction = kBoneFriction;
     skeletonRagdoll->SetEnabled(false);
     skeletonAnimation->SetEnabled(false);
 }
@@ -106,7 +109,12 @@ void Zombie::SetUpBody(float rootMassShare)
     SetRandomSkin();
 }
 
-void Zombie::LowerCentreOfMass(float by) { body->SetCenterOfMass(body->centerOfMass() - Vector2{0.0f, by}); }
+// A dormant body has no shapes yet; its centre is then the capsule's.
+void Zombie::LowerCentreOfMass(float by)
+{
+    const Vector2 centre = body->HasBody() ? body->centerOfMass() : Vector2{0.0f, kindData.colliderSize.y * 0.5f};
+    body->SetCenterOfMass(centre - Vector2{0.0f, by});
+}
 
 void Zombie::OnCollisionEnter2D(const Collision2D& collision)
 {

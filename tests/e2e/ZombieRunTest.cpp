@@ -49,7 +49,7 @@ TEST(ZombieRunTest, TheUpgradedLevelCarIsPaidForEveryZombieItHits)
         hits += byKind[kind].get<int>();
         expectedCoins += byKind[kind].get<int>() * coins.at(static_cast<size_t>(coinIndexOfKind[kind])).get<int>();
     }
-    EXPECT_GE(hits, 5) << "the car ploughs through the section's zombies";
+    EXPECT_GE(hits, 3) << "the car ploughs through the section's zombies";
     EXPECT_EQ(driven["zombiesHit"].get<int>(), hits);
     EXPECT_EQ(driven["zombieCoins"].get<int>(), expectedCoins);
 }

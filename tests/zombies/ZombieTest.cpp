@@ -128,7 +128,8 @@ TEST_F(ZombieTest, EachKindPaysItsOwnValueOnceWhenHitTwiceInOneStep)
 
 TEST_F(ZombieTest, TheCarRunsAZombieOverAndThrowsItForward)
 {
-    SmallZombie& zombie = Place<SmallZombie>(8.0f, 0.0f, "idle");
+    SmallZombie& zombie = Place<SmallZombie>(8.0f, 0.0f, "walk");
+    zombie.setRandomAnimation = false;
     Step(2);
     Car().body->SetVelocity({12.0f, 0.0f});
     for (int frame = 0; frame < 60 && !zombie.ragdollApplied; ++frame) {

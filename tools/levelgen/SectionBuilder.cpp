@@ -25,6 +25,7 @@ constexpr double runOut = 80.0;         // road after the finish line
 constexpr double behindStart = 40.0;    // road behind the start, under the first view
 constexpr double maxClimbDegrees = 30.0;
 constexpr double spawnerLead = 14.0;
+constexpr double firstZombieX = 30.0;     // far enough for the car to be rolling
 constexpr uint32_t zombieSeedOffset = 7919;  // zombies draw apart, so the road does not shift with them    // spawners fire this far before their group
 
 std::string Prefixed(const std::string& picture) { return "levels/" + picture; }
@@ -433,8 +434,8 @@ std::vector<std::string> SectionBuilder::WalkerKinds() const
     return kinds;
 }
 
-// A group of walkers from x on, a stride apart: a lone one or up to five.
-void SectionBuilder::AddWalkers(Json& group, double x, int count, const std::string& prefix)
+// A group of walkers from x on, a stride apart: a lone one or up to five. Returns where it ends.
+double SectionBuilder::AddWalkers(Json& group, double x, int count, const std::string& prefix)
 {
     const std::vector<std::string> kinds = WalkerKinds();
     for (int i = 0; i < count; ++i) {
@@ -442,6 +443,7 @@ void SectionBuilder::AddWalkers(Json& group, double x, int count, const std::str
         SceneJson::AddChild(group, Zombie(kind, prefix + std::to_string(i), x));
         x += zombieRandom.Range(1.2, 2.4);
     }
+    return x;
 }
 
 // Between the features, walkers come every few seconds of driving, closer and in bigger
@@ -453,7 +455,8 @@ void SectionBuilder::AddRoadsideZombies(Json& zombies)
     const int largest = std::min(5, 1 + (plan.level + 2) / 3);
     const double end = plan.length - 20.0;
     int groupIndex = 0;
-    double x = runUp + 14.0;
+    // A horde moved up to the first zombie's place may already stand there.
+    double x = firstZombieX + 12.0;
     while (x < end) {
         const int count = zombieRandom.Int(1, largest);
         const double reach = 2.4 * count;
@@ -474,7 +477,12 @@ bool SectionBuilder::IsOpenRoad(double from, double to) const
     static const std::set<Feature> blocking{Feature::Bridge, Feature::Water,  Feature::Ramp,     Feature::Geyser,
                                             Feature::Saw,    Feature::Escalator, Feature::Boss, Feature::Zombies};
     for (const Placement& p : placements) {
-        if (blocking.contains(p.feature) && to > p.x - 3.0 && from < p.x + p.width + 3.0) return false;
+        if (!blocking.contains(p.feature)) continue;
+        // The car meets walkers on a ramp's foot, but flies over its top and well past its end.
+        const bool ramp = p.feature == Feature::Ramp;
+        const double start = ramp ? p.x + 0.4 * p.width : p.x - 3.0;
+        const double end = p.x + p.width + (ramp ? 16.0 : 3.0);
+        if (to > start && from < end) return false;
     }
     return true;
 }
@@ -546,10 +554,12 @@ void SectionBuilder::Emit(const Placement& p, Json& obstacles, Json& chests, Jso
     case Feature::Zombies: {
         // A horde: a few groups over the feature's width, more of them later on.
         Json pack = SceneJson::Object("Pack" + id, 0, 0);
+        // The car needs a run-up before the first one.
+        double x = std::max(p.x, firstZombieX);
         const int groups = zombieRandom.Int(1, 2 + static_cast<int>(difficulty + 0.5));
-        for (int g = 0; g < groups; ++g) {
-            const int count = zombieRandom.Int(2, std::min(5, 3 + static_cast<int>(2.0 * difficulty)));
-            AddWalkers(pack, p.x + g * p.width / groups, count, "Zombie" + std::to_string(g) + "_");
+        for (int g = 0; g < groups && (g == 0 || x < p.x + p.width); ++g) {
+            const int count = zombieRandom.Int(2, std::min(5, 2 + static_cast<int>(3.0 * difficulty)));
+            x = AddWalkers(pack, x, count, "Zombie" + std::to_string(g) + "_") + zombieRandom.Range(3.0, 6.0);
         }
         SceneJson::AddChild(zombies, std::move(pack));
         break;

@@ -63,7 +63,7 @@ private:
     void AddCrateStack(Json& group, double x, int count, int& index) const;
     Json Zombie(const std::string& kind, const std::string& name, double x);
     std::vector<std::string> WalkerKinds() const;
-    void AddWalkers(Json& group, double x, int count, const std::string& prefix);
+    double AddWalkers(Json& group, double x, int count, const std::string& prefix);
     void AddRoadsideZombies(Json& zombies);
     bool IsOpenRoad(double from, double to) const;
 

@@ -8,6 +8,7 @@
 #include "platform/log/Log.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/HingeJoint2D.h"
+#include "platform/physics/PhysicsMaterial2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"
@@ -96,6 +97,7 @@ void SkeletonRagdoll::MakeBody(const Skeleton& skeleton, int bone, int depth, Ri
     auto& box = object.AddComponent<BoxCollider2D>();
     box.SetSize({std::max(length, minThickness), std::max(length * thickness, minThickness)});
     box.SetOffset({length * 0.5f, 0.0f});
+    box.SetMaterial(PhysicsMaterial2D{friction, 0.0f});
     if (parent) {
         auto& hinge = object.AddComponent<HingeJoint2D>();
         hinge.SetConnectedBody(parent);
@@ -188,6 +190,7 @@ void SkeletonRagdoll::ReadProperties(PropertyReader& reader)
     reader.Read("minThickness", minThickness);
     reader.Read("rotationLimit", rotationLimit);
     reader.Read("gravityScale", gravityScale);
+    reader.Read("friction", friction);
     reader.Read("colliderLayer", colliderLayer);
 }
 

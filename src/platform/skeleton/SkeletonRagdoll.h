@@ -31,6 +31,7 @@ public:
     // rotationLimit. Mirrored skeletons get the mirrored range.
     std::map<std::string, Vector2, std::less<>> jointLimits;   // (min, max) degrees
     float gravityScale = 1.0f;
+    float friction = 0.4f;                   // of every bone's box
     int colliderLayer = 0;                   // the layer of every bone body
 
     // Replaces the animated pose by the bodies, all moving at initialVelocity. Once only,
