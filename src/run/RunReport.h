@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "hud/ResultScreenData.h"
+#include "core/ResultScreenData.h"
 
 namespace dh {
 
