@@ -392,13 +392,17 @@ TEST_F(ZombieTest, KneesAndElbowsBendOneWayOnlyEvenMirrored)
     }
 }
 
-TEST_F(ZombieTest, RagdollBonesPassThroughEachOtherInTheLevels)
+TEST_F(ZombieTest, RagdollBonesPassThroughEachOtherAndTheLeftWallInTheLevels)
 {
     SceneManager::LoadScene("lvl_1_1");
     Step(2);
     EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(Layers::ZOMBIEBONE, Layers::ZOMBIEBONE));
     EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(Layers::HANGINGZOMBINEBONE, Layers::HANGINGZOMBINEBONE));
     EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(Layers::ZOMBIEBONE, Layers::HANGINGZOMBINEBONE));
+    // Whatever the car leaves behind goes out of view instead of piling up at the left wall.
+    for (int zombieLayer : {Layers::ZOMBIE, Layers::ZOMBIEBONE, Layers::HANGINGZOMBINEBONE}) {
+        EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(zombieLayer, Layers::WALL)) << zombieLayer;
+    }
     EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(Layers::ZOMBIEBONE, Layers::CAR));
     EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(Layers::ZOMBIEBONE, Layers::ROAD));
 }
