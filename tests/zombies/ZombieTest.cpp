@@ -1,5 +1,6 @@
 #include "vehicle/RunFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -292,6 +293,24 @@ TEST_F(ZombieTest, AHangingZombieDropsOnlyWhenTheCarIsFirstIntoItsTrigger)
     EXPECT_EQ(LevelController::zombieCoins, Pay(Coins::HangingZombie)) << "hit before dropping, it pays";
     first->HitZombie();
     EXPECT_EQ(LevelController::zombieCoins, Pay(Coins::HangingZombie)) << "once dropped it pays nothing";
+}
+
+TEST_F(ZombieTest, ADroppedHangingZombieLandingOnTheCarCountsOneCatch)
+{
+    const Vector2 car = Car().body->position();
+    // High enough that the attack ends before the body reaches the roof.
+    HangingZombie& zombie = Place<HangingZombie>(car.x, car.y + 8.5f);
+    Step(2);
+    zombie.Drop();
+    Step(150);
+    ASSERT_TRUE(zombie.falling);
+    EXPECT_TRUE(zombie.alreadyTouchedCar);
+    int catches = 0;
+    for (const auto& report : QuestManager::Reports()) {
+        catches += static_cast<int>(std::count(report.types.begin(), report.types.end(), QT::ZOMBIES_3));
+    }
+    EXPECT_EQ(catches, 1) << "every bone lands, the catch counts once";
+    EXPECT_EQ(LevelController::zombieCoins, 0);
 }
 
 TEST_F(ZombieTest, PoppingTheBalloonPaysForItsZombie)
