@@ -11,6 +11,7 @@
 #include "platform/loop/HeadlessRunner.h"
 #include "platform/random/Random.h"
 #include "platform/time/Time.h"
+#include "platform/ui/KeyframeAnimation.h"
 #include "platform/ui/UIImage.h"
 #include "scenes/SceneController.h"
 #include "scenes/SceneLoader.h"
@@ -102,8 +103,10 @@ TEST_F(SceneLoadingTest, PlayGoesThroughTheLoadingScreenEvenFromAPausedRun)
     StartGame();
     Time::timeScale = 0.0f;
     GameController::I->PlayGame(2, 1);
-    runner.Step();
+    runner.Step(2);
     EXPECT_EQ(SceneManager::ActiveSceneName(), SceneController::menuToGameLoadingScene);
+    // The title's own animation starts with the screen (StartAnimation).
+    EXPECT_TRUE(SceneManager::FindObject("LoadingScreen/Canvas/Logo")->GetComponent<KeyframeAnimation>()->IsPlaying());
     ASSERT_TRUE(RunUntil("lvl_2_1"));
     EXPECT_EQ(Time::timeScale, 1.0f);
 }

@@ -64,7 +64,18 @@ std::string Text::VisibleMarkup() const
     return out;
 }
 
-static bool Exceeds(Vector2 size, const Rect& area) { return size.x > area.width + 0.5f || size.y > area.height + 0.5f; }
+// Wrapped layouts report the wrap width as theirs, so a word longer than the line only
+// shows in how far its glyphs reach.
+static bool Exceeds(const TextLayout& layout, const Rect& area)
+{
+    float left = 0.0f, right = 0.0f;
+    for (const TextLayout::Quad& quad : layout.Quads()) {
+        left = std::min(left, quad.target.x);
+        right = std::max(right, quad.target.xMax());
+    }
+    const float width = std::max(layout.size().x, right - left);
+    return width > area.width + 0.5f || layout.size().y > area.height + 0.5f;
+}
 
 // The largest size from fontSize down that fits the whole text (not only the characters a
 // typewriter shows yet, so the size holds while it types).
@@ -73,7 +84,7 @@ float Text::FittedFontSize(TextLayout::Settings settings) const
     const Rect area = rectTransform().rect();
     TextLayout trial;
     trial.Build(text, settings);
-    while (Exceeds(trial.size(), area) && settings.fontSize > fontSizeMin) {
+    while (Exceeds(trial, area) && settings.fontSize > fontSizeMin) {
         settings.fontSize = std::max(fontSizeMin, settings.fontSize * 0.92f);
         trial.Build(text, settings);
     }
@@ -84,13 +95,16 @@ const TextLayout& Text::layout()
 {
     TextLayout::Settings settings = CurrentSettings();
     const std::string markup = VisibleMarkup();
-    const bool sameRequest = hasLayout && markup == builtMarkup && builtRequestedSize == settings.fontSize;
+    const bool sameRequest = hasLayout && markup == builtMarkup && builtRequestedSize == settings.fontSize &&
+                             builtAutoSize == autoSize && builtFontSizeMin == fontSizeMin;
     if (sameRequest && !built.Stale()) {
         TextLayout::Settings shown = settings;
         shown.fontSize = builtSettings.fontSize;
         if (SameSettings(shown, builtSettings)) return built;
     }
     builtRequestedSize = settings.fontSize;
+    builtAutoSize = autoSize;
+    builtFontSizeMin = fontSizeMin;
     if (autoSize) settings.fontSize = FittedFontSize(settings);
     built.Build(markup, settings);
     builtMarkup = markup;
@@ -113,7 +127,7 @@ bool Text::Overflows()
     settings.fontSize = shownFontSize();
     TextLayout whole;
     whole.Build(text, settings);
-    return Exceeds(whole.size(), rectTransform().rect());
+    return Exceeds(whole, rectTransform().rect());
 }
 
 void Text::Draw(UIPainter& painter)

@@ -46,6 +46,8 @@ private:
     std::string builtMarkup;
     TextLayout::Settings builtSettings;
     float builtRequestedSize = 0.0f;
+    bool builtAutoSize = false;
+    float builtFontSizeMin = 0.0f;
     bool hasLayout = false;
 };
 
