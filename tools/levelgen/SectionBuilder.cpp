@@ -22,7 +22,9 @@ constexpr int treeLayer = 30;
 constexpr double runUp = 12.0;          // the first feature is already in the opening view
 constexpr double runOut = 80.0;         // road after the finish line
 constexpr double behindStart = 40.0;    // road behind the start, under the first view
-constexpr double maxClimbDegrees = 30.0;
+constexpr double maxClimbDegrees = 34.0;
+constexpr double hillsFrom = 10.0;      // level ground under the start
+constexpr double dipWallDegrees = 28.0; // a car that falls off a bridge climbs out
 constexpr double spawnerLead = 14.0;    // spawners fire this far before their group
 
 std::string Prefixed(const std::string& picture) { return "levels/" + picture; }
@@ -123,14 +125,12 @@ void SectionBuilder::ShapeRoad(Placement& p)
 {
     switch (p.feature) {
     case Feature::Bridge:
-        profile.Flatten(p.x - 4.0, p.x);
-        profile.CarveDip(p.x, p.x + p.width, random.Range(2.0, 3.0), maxClimbDegrees - 2.0);
-        profile.Flatten(p.x + p.width, p.x + p.width + 4.0);
+        profile.Level(p.x - 4.0, p.x + p.width + 4.0);
+        profile.CarveDip(p.x, p.x + p.width, random.Range(2.0, 3.0), dipWallDegrees);
         break;
     case Feature::Water:
-        profile.Flatten(p.x - 3.0, p.x);
+        profile.Level(p.x - 3.0, p.x + p.width + 3.0);
         profile.CarveDip(p.x, p.x + p.width, 1.8, 20.0);
-        profile.Flatten(p.x + p.width, p.x + p.width + 3.0);
         break;
     case Feature::Ramp: profile.AddRamp(p.x, p.width - 2.0, 14.0 + 10.0 * difficulty); break;
     case Feature::Chest:
@@ -138,7 +138,7 @@ void SectionBuilder::ShapeRoad(Placement& p)
         break;
     case Feature::Boss:
     case Feature::Escalator:
-    case Feature::Geyser: profile.Flatten(p.x, p.x + p.width); break;
+    case Feature::Geyser: profile.Level(p.x, p.x + p.width); break;
     default: break;
     }
 }
@@ -183,14 +183,19 @@ void SectionBuilder::PlanFeatures()
 
 Json SectionBuilder::Build()
 {
-    profile.AddHills(random, theme.hillHeight * (0.7 + 0.3 * plan.section / 3.0), theme.hillLength, theme.roughness);
-    profile.Flatten(-behindStart, 8.0);
+    // Later sections of a level roll a little higher; the start stands on level ground.
+    HillShape hills = theme.hills;
+    hills.height *= 0.9 + 0.05 * (plan.section - 1);
+    // The hills draw from their own stream, so placing things differently leaves them be.
+    GenRandom hillRandom(static_cast<uint32_t>(plan.level * 100 + plan.section) ^ 0x9E3779B9u);
+    profile.AddHills(hillRandom, hills, hillsFrom);
+    profile.Flatten(-behindStart, hillsFrom);
     profile.StartAtZero();
     if (plan.level == 0) profile.AddMound(plan.length * 0.55 + 6.0, plan.length * 0.55 + 40.0, 4.0);
-    profile.CapClimbs(theme.maxSlopeDegrees);
+    profile.CapClimbs(std::min(hills.climbDegrees + 2.0, maxClimbDegrees));
     PlanFeatures();
     profile.Flatten(plan.length - 12.0, plan.length + runOut);
-    profile.CapClimbs(maxClimbDegrees);
+    profile.CapClimbs(std::min(hills.climbDegrees + 3.0, maxClimbDegrees));
 
     Json obstacles = SceneJson::Object("Obstacles", 0, 0);
     Json chests = SceneJson::Object("Chests", 0, 0);
