@@ -78,6 +78,13 @@ void Autopilot::Drive()
         ReleaseAll();
     }
 
+    // Dry of fuel and turbo the car only coasts; a held rotate button would keep it from
+    // ever counting as stopped.
+    if (!car->isEnoughFuel && !car->isEnoughTurbo) {
+        ReleaseAll();
+        return;
+    }
+
     const float tilt = Mathf::DeltaAngle(0.0f, car->Angle());
     SteerUpright(*car, tilt);
     const bool climbing = car->isGrounded && tilt > climbTilt;
