@@ -19,8 +19,27 @@ bool GameController::justShowMap = false;
 std::function<void(const std::string&)> GameController::loadRunScene;
 
 namespace {
-const bool persistentObjectsAtStartUp = (AppRunner::AddStartUpStep([] { GameController::CreatePersistentObjects(); }), true);
+const bool persistentObjectsAtStartUp = (AppRunner::AddStartUpStep([] {
+                                             GameController::ResetSharedState();
+                                             GameController::CreatePersistentObjects();
+                                         }),
+                                         true);
 } // namespace
+
+void GameController::Reset()
+{
+    isLevelUp = false;
+    justShowMap = false;
+}
+
+void GameController::ResetSharedState()
+{
+    Reset();
+    GameDataManager::Reset();
+    BalanceManager::Reset();
+    SoundManager::Reset();
+    AchievementsManager::Reset();
+}
 
 GameObject& GameController::CreatePersistentObjects()
 {
@@ -69,19 +88,21 @@ std::string GameController::SectionSceneName(int levelID, int sectionID)
     return "lvl_" + std::to_string(levelID) + "_" + std::to_string(sectionID);
 }
 
-void GameController::PlayGame()
+std::string GameController::CurrentSectionScene()
 {
     const GameDataManager* progress = GameDataManager::I;
-    if (GameDataManager::ShowTutorial() || !progress) PlayGame(std::string(tutorialScene));
-    else PlayGame(SectionSceneName(progress->LevelID(), progress->SectionID()));
+    if (GameDataManager::ShowTutorial() || !progress) return tutorialScene;
+    return SectionSceneName(progress->LevelID(), progress->SectionID());
 }
+
+void GameController::PlayGame() { PlayGame(CurrentSectionScene()); }
 
 void GameController::PlayGame(int levelID, int sectionID) { PlayGame(SectionSceneName(levelID, sectionID)); }
 
 void GameController::PlayGame(const std::string& levelName)
 {
     isLevelUp = false;
-    // Without the loading screens the section scene loads directly.
+    // Without the scene switcher (tests, tools) the section scene loads directly.
     if (loadRunScene) loadRunScene(levelName);
     else SceneManager::LoadScene(levelName);
 }

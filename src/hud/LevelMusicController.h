@@ -29,6 +29,8 @@ public:
     void PlayWaterDive() { PlayEffect("waterDive"); }
     void PlayChestCollected() { PlayEffect("chestCollected"); }
     void PlayOutOfFuel();
+    void PlayZombieSplatSound();
+    void PlayZombieRoarSound();
 
 private:
     void PlayEffect(std::string_view clip, float volumeFactor = 1.0f);

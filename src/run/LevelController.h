@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/LevelData.h"
-#include "hud/ResultScreenData.h"
+#include "core/ResultScreenData.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 
@@ -14,6 +14,7 @@ class CameraFollow;
 class CarController;
 class Button;
 class LevelMusicController;
+class LevelTextController;
 class MyVirtualCursor;
 class LevelUIController;
 class Parallax;
@@ -39,11 +40,15 @@ public:
     static float obstacleWeightsCoef;
     static int32_t carIndex;
     static int32_t totalCoins;
+    // The figures of a run not begun yet; the first run controller of a scene calls it
+    // when it is created, before any other object of the run starts.
+    static void Reset();
 
     // Set in the scene.
     CameraFollow* camerafollow = nullptr;
     LevelUIController* levelUIController = nullptr;
     LevelMusicController* levelMusicController = nullptr;
+    LevelTextController* levelTextController = nullptr;
     MyVirtualCursor* myVirtualCursor = nullptr;
     Parallax* parallax = nullptr;
     std::vector<Parallax*> otherParallaxes;
@@ -65,6 +70,7 @@ public:
 
     void ReadProperties(PropertyReader& reader) override;
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 

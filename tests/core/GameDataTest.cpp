@@ -8,6 +8,8 @@
 #include "core/TableLoader.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
+#include "support/AssetsRoot.h"
+#include "support/TempDir.h"
 
 using namespace dh;
 
@@ -103,7 +105,8 @@ TEST(GameDataTest, MalformedFuelCostTextKeepsThatLevelsAuthoredCosts)
 
 TEST(GameDataTest, BrokenTableCopyIsReportedAndNeverLeavesShortArrays)
 {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "deadhills_broken_tables";
+    const test::TempDir dir;
+    const std::filesystem::path root = dir.path;
     std::filesystem::create_directories(root / "data");
     std::ifstream in(std::string(DEADHILLS_SOURCE_ASSETS) + "/data/GameData.json");
     nlohmann::json table = nlohmann::json::parse(in);
@@ -113,11 +116,13 @@ TEST(GameDataTest, BrokenTableCopyIsReportedAndNeverLeavesShortArrays)
     table["defaultFuelCostsJSON"] = "{\"fuelCosts\": [\"Level 1 5 5 6\"]}";
     std::ofstream(root / "data/GameData.json") << table.dump();
 
-    Resources::SetSearchFolders({root.string()});
     LogCapture log;
-    GameData data = TableLoader::LoadGameData();
-    TableLoader::FillFuelCosts(data);
-    std::filesystem::remove_all(root);
+    GameData data;
+    {
+        test::ScopedAssetsRoot assets(root.string());
+        data = TableLoader::LoadGameData();
+        TableLoader::FillFuelCosts(data);
+    }
 
     EXPECT_TRUE(log.Contains("data/GameData.json: field 'sectionDistances' has 4 entries, expected 36"));
     EXPECT_TRUE(log.Contains("data/GameData.json: field 'carCoinMultipliers' is not an array"));
@@ -133,7 +138,6 @@ TEST(GameDataTest, BrokenTableCopyIsReportedAndNeverLeavesShortArrays)
 
 TEST(GameDataTest, MissingOrUnreadableTableFallsBackWithoutCrashing)
 {
-    Resources::SetSearchFolders(Resources::DefaultSearchFolders("", ""));
     LogCapture log;
     const CarData car = TableLoader::LoadCarData("cars/no_such_car");
     EXPECT_TRUE(log.Contains("data/cars/no_such_car.json: cannot be read"));

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
@@ -9,16 +10,17 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TerrainRenderer.h"
-#include "platform/scene/SceneAssets.h"
 #include "platform/scene/SceneManager.h"
 #include "core/Layers.h"
 #include "run/BarrelID.h"
 #include "run/BrokenBeam.h"
 #include "run/ObstacleId.h"
 #include "run/SceneLoad.h"
-#include "run/SmallZombie.h"
+#include "zombies/SmallZombie.h"
 #include "run/Terrain.h"
 #include "run/Water.h"
+#include "support/AssetsRoot.h"
+#include "support/TempDir.h"
 
 using namespace dh;
 
@@ -29,14 +31,13 @@ protected:
     void SetUp() override
     {
         HeadlessRunner::ResetRuntime();
-        std::filesystem::create_directories(root / "scenes");
-        SceneAssets::SetRoot(root.string());
+        test::LinkBuiltAssetsBesideOwnScenes(root);
+        assets.emplace(root.string());
     }
     void TearDown() override
     {
         HeadlessRunner::ResetRuntime();
-        SceneAssets::SetRoot(DEADHILLS_SOURCE_ASSETS);
-        std::filesystem::remove_all(root);
+        assets.reset();
     }
 
     int Load(const std::string& text)
@@ -50,9 +51,10 @@ protected:
         return object ? object->GetComponent<T>() : nullptr;
     }
 
-    // One folder per test: CTest may run them side by side.
-    std::filesystem::path root = std::filesystem::temp_directory_path() /
-                                 (std::string("dh_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // One folder per test: CTest and other builds on the machine run them side by side.
+    test::TempDir folder;
+    std::filesystem::path root = folder.path;
+    std::optional<test::ScopedAssetsRoot> assets;
     HeadlessRunner runner;
     LogCapture log;
 };

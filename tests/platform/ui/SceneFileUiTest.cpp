@@ -2,10 +2,12 @@
 
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
-#include "platform/scene/SceneAssets.h"
+#include "platform/ui/KeyframeAnimation.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiFixture.h"
+#include "support/AssetsRoot.h"
 
 namespace dh::test {
 namespace {
@@ -14,7 +16,7 @@ TEST(SceneFileUiTest, AnInterfaceReadFromASceneFileIsWiredAndTakesTouches)
 {
     HeadlessRunner::ResetRuntime();
     EventSystem::Reset();
-    SceneAssets::SetRoot(DEADHILLS_TEST_DATA "/ui");
+    test::ScopedAssetsRoot assets(DEADHILLS_TEST_DATA "/ui");
     LogCapture log;
     HeadlessRunner runner;
     SceneManager::LoadScene("ui_file");
@@ -22,6 +24,14 @@ TEST(SceneFileUiTest, AnInterfaceReadFromASceneFileIsWiredAndTakesTouches)
     Scene& scene = SceneManager::ActiveScene();
     ASSERT_EQ(scene.name, "ui_file");
     EXPECT_NE(scene.Find("Canvas/Volume")->GetComponent<UIImage>(), nullptr) << "Image names the picture too";
+    EXPECT_EQ(scene.Find("Canvas/Volume")->GetComponent<UIImage>()->type, UIImage::Type::Sliced);
+
+    EXPECT_TRUE(scene.Find("Canvas/Hint")->GetComponent<Text>()->autoSize);
+    const KeyframeAnimation& nod = *scene.Find("Canvas/Hint")->GetComponent<KeyframeAnimation>();
+    ASSERT_EQ(nod.clips.size(), 1u);
+    EXPECT_TRUE(nod.clips[0].loop);
+    EXPECT_EQ(nod.clips[0].rotation.size(), 2u);
+    EXPECT_TRUE(nod.clips[0].scale.size() == 1u && log.Contains("a scale key is not [time, value, value]"));
 
     Slider& slider = *scene.Find("Canvas/Volume")->GetComponent<Slider>();
     ASSERT_EQ(slider.fillRect, scene.Find("Canvas/Volume/Fill")->rectTransform());
@@ -37,7 +47,6 @@ TEST(SceneFileUiTest, AnInterfaceReadFromASceneFileIsWiredAndTakesTouches)
     EXPECT_NEAR(strip.content->anchoredPosition.x, -800.0f, 1e-3f);
     EXPECT_FALSE(log.Contains("unknown")) << "every property was read";
 
-    SceneAssets::SetRoot({});
     HeadlessRunner::ResetRuntime();
 }
 
