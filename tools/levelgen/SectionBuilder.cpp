@@ -462,13 +462,19 @@ void SectionBuilder::AddRoadsideZombies(Json& zombies)
     int groupIndex = 0;
     // A horde moved up to the first zombie's place may already stand there.
     double x = firstZombieX + 12.0;
+    double last = x - spacing;
     while (x < end) {
         const int count = zombieRandom.Int(1, largest);
         const double reach = 2.4 * count;
+        // Just short of a bridge or ramp the group stands in front of it, if there is room.
+        for (double back = x - 4.0; !IsOpenRoad(x, x + reach) && back >= last + 12.0 && back >= x - 8.0; back -= 4.0) {
+            if (IsOpenRoad(back, back + reach)) x = back;
+        }
         if (!IsOpenRoad(x, x + reach)) {
             x += 4.0;   // past the bridge or ramp, then try again
             continue;
         }
+        last = x;
         if (x + reach >= end) break;
         Json group = SceneJson::Object("Roadside" + std::to_string(groupIndex++), 0, 0);
         AddWalkers(group, x, count, "Zombie");
