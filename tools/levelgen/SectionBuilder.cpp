@@ -27,6 +27,7 @@ constexpr double maxClimbDegrees = 34.0;
 constexpr double hillsFrom = 10.0;      // level ground under the start
 constexpr double dipWallDegrees = 28.0; // a car that falls off a bridge climbs out
 constexpr double spawnerLead = 14.0;    // spawners fire this far before their group
+constexpr double finishReach = 200.0;   // height of the finish line, from 20 m below the road
 constexpr double firstZombieX = 30.0;     // far enough for the car to be rolling
 constexpr uint32_t zombieSeedOffset = 7919;  // zombies draw apart, so the road does not shift with them
 
@@ -264,13 +265,14 @@ Json SectionBuilder::BuildTrack() const
 {
     Json track = SceneJson::Object("Track", 0, 0);
     SceneJson::AddChild(track, SceneJson::Object("Start", 0, profile.HeightAt(0) + 1.5));
-    Json finish = SceneJson::Object("Finish", plan.length, profile.HeightAt(plan.length) + 3.0, finishLayer);
+    // The line reaches far up: a car flung high over the last crest still crosses it.
+    Json finish = SceneJson::Object("Finish", plan.length, profile.HeightAt(plan.length) + finishReach / 2.0 - 20.0, finishLayer);
     SceneJson::AddComponent(finish, "Rigidbody2D")["bodyType"] = "static";
     Json& line = SceneJson::AddComponent(finish, "BoxCollider2D");
-    line["size"] = Json::array({2, 40});
+    line["size"] = Json::array({2, finishReach});
     line["isTrigger"] = true;
     SceneJson::AddComponent(finish, "Finish");
-    Json flag = SceneJson::Object("Flag", 0, -3.2);
+    Json flag = SceneJson::Object("Flag", 0, 20.0 - finishReach / 2.0 - 0.2);
     Json& look = SceneJson::AddComponent(flag, "Prop");
     look["sprite"] = "levels/finish_flag";
     look["size"] = Json::array({2.5, 6});
