@@ -18,6 +18,7 @@ namespace {
 constexpr float kSmoothTime = 0.05f;
 constexpr PhysicsMaterial2D kIdleGrip{3.0f, 0.0f};
 constexpr PhysicsMaterial2D kGliding{0.0f, 0.0f};
+constexpr float kSteadiness = 4.0f;   // angular drag
 
 } // namespace
 
@@ -42,6 +43,8 @@ void WalkingZombie::Start()
     if (chosen == Moving::Run || chosen == Moving::Walk) {
         for (Collider2D* collider : colliders) collider->SetMaterial(kGliding);
     }
+    // Bumps in the road would roll a gliding capsule over; a knock still can.
+    body->SetAngularDrag(kSteadiness);
     if (chosen != Moving::None) moving = Move(chosen);
     LowerCentreOfMass(gait.centreOfMassDrop);
     SetUpBody();
