@@ -1,6 +1,7 @@
 #include "hud/LevelUIController.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "core/GameData.h"
 #include "core/GameDataManager.h"
@@ -12,6 +13,7 @@
 #include "hud/ResultScreenController.h"
 #include "localization/TextManager.h"
 #include "platform/input/Input.h"
+#include "platform/log/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Screen.h"
@@ -199,6 +201,10 @@ void LevelUIController::Init()
     if (!GameDataManager::ShowTutorial()) CountChests();
     ShowCarParts();
     ShowTurboTutorial();
+    // A control held while the section loaded drives the car once it stands at the start.
+    for (DriveButton* button : {gasButton, turboButton, turnLeftButton, turnRightButton}) {
+        if (button) button->Sync();
+    }
 }
 
 void LevelUIController::MatchScreen()
@@ -509,13 +515,29 @@ void LevelUIController::FadeWarningOut()
     });
 }
 
+namespace {
+
+// The run's closing line: the metres driven and the coins apart.
+void LogRunEnd(const ResultScreenData& data, bool finished)
+{
+    char metres[32];
+    std::snprintf(metres, sizeof metres, "%.1f m", data.distance);
+    Log::Info(std::string(finished ? "section finished" : "run lost") + ": " + metres + ", " +
+              std::to_string(data.totalCoins) + " coins (" + std::to_string(data.distanceCoins) + " for the distance, " +
+              std::to_string(data.zombieCoins) + " for zombies, " + std::to_string(data.chestCoins) + " for chests)");
+}
+
+} // namespace
+
 void LevelUIController::ShowGameLostRS(const ResultScreenData& data)
 {
+    LogRunEnd(data, false);
     if (ResultScreenController::I) ResultScreenController::I->ShowGameLostRS(data);
 }
 
 void LevelUIController::ShowSectionFinishedRS(const ResultScreenData& data)
 {
+    LogRunEnd(data, true);
     if (ResultScreenController::I) ResultScreenController::I->ShowSectionFinishedRS(data);
 }
 
