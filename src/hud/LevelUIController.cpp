@@ -139,21 +139,44 @@ void LevelUIController::Awake()
 {
     if (!I) I = this;
     WireButtons();
-    // A gamepad's Start pauses and resumes the run.
-    pauseListener = Input::AddButtonListener([this](std::string_view name, bool pressed) {
-        if (name != "pause" || !pressed) return;
-        if (IsPauseOpen()) {
-            ContinuePlay();
-        } else if (!IsTurboWindowOpen() && !IsChestWindowOpen() && !(ResultScreenController::I && ResultScreenController::I->IsOpen())) {
-            CallPauseMenu();
-        }
-    });
+    inputListener = Input::AddButtonListener([this](std::string_view name, bool pressed) { OnInputButton(name, pressed); });
 }
 
 void LevelUIController::OnDestroy()
 {
-    Input::RemoveButtonListener(pauseListener);
+    Input::RemoveButtonListener(inputListener);
     if (I == this) I = nullptr;
+}
+
+std::array<LevelUIController::Control, 4> LevelUIController::Controls()
+{
+    using L = LevelUIController;
+    return {{{"gas", gasButton, &L::GasDown, &L::GasUp},
+             {"turbo", turboButton, &L::TurboDown, &L::TurboUp},
+             {"left", turnLeftButton, &L::TurnLeft, &L::TurnUp},
+             {"right", turnRightButton, &L::TurnRight, &L::TurnUp}}};
+}
+
+// A gamepad's Start pauses and resumes. A screen without the button of a control (a bare
+// HUD in tools and tests) still takes that control from the keys.
+void LevelUIController::OnInputButton(std::string_view name, bool pressed)
+{
+    if (name == "pause") {
+        if (pressed) TogglePause();
+        return;
+    }
+    for (const Control& control : Controls()) {
+        if (name == control.name && !control.button) (this->*(pressed ? control.down : control.up))();
+    }
+}
+
+void LevelUIController::TogglePause()
+{
+    if (IsPauseOpen()) {
+        ContinuePlay();
+    } else if (!IsTurboWindowOpen() && !IsChestWindowOpen() && !(ResultScreenController::I && ResultScreenController::I->IsOpen())) {
+        CallPauseMenu();
+    }
 }
 
 // Each hold button drives through the same calls a finger, a key or a script reaches.
@@ -164,10 +187,9 @@ void LevelUIController::WireButtons()
         button->onDown.AddListener(down);
         button->onUp.AddListener(up);
     };
-    hold(gasButton, [this] { GasDown(); }, [this] { GasUp(); });
-    hold(turboButton, [this] { TurboDown(); }, [this] { TurboUp(); });
-    hold(turnLeftButton, [this] { TurnLeft(); }, [this] { TurnUp(); });
-    hold(turnRightButton, [this] { TurnRight(); }, [this] { TurnUp(); });
+    for (const Control& control : Controls()) {
+        hold(control.button, [this, down = control.down] { (this->*down)(); }, [this, up = control.up] { (this->*up)(); });
+    }
     auto click = [](Button* button, auto action) {
         if (button) button->onClick.AddListener(action);
     };
@@ -202,8 +224,12 @@ void LevelUIController::Init()
     ShowCarParts();
     ShowTurboTutorial();
     // A control held while the section loaded drives the car once it stands at the start.
-    for (DriveButton* button : {gasButton, turboButton, turnLeftButton, turnRightButton}) {
-        if (button) button->Sync();
+    for (const Control& control : Controls()) {
+        if (control.button) {
+            control.button->Sync();
+        } else if (Input::GetButton(control.name)) {
+            (this->*control.down)();
+        }
     }
 }
 

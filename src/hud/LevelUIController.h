@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/ResultScreenData.h"
@@ -145,6 +147,15 @@ public:
     void SettingsSliderChangedSound(float s);
 
 private:
+    struct Control {
+        const char* name;
+        DriveButton* button;
+        void (LevelUIController::*down)();
+        void (LevelUIController::*up)();
+    };
+    std::array<Control, 4> Controls();
+    void OnInputButton(std::string_view name, bool pressed);
+    void TogglePause();
     void WireButtons();
     void MatchScreen();
     void SetDistanceBar();
@@ -165,7 +176,7 @@ private:
     float CarX() const;
     float StartX() const;
 
-    int pauseListener = 0;
+    int inputListener = 0;
     bool pauseOpen = false;
     bool turboWindowOpen = false;
     bool chestWindowOpen = false;
