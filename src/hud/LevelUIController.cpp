@@ -11,6 +11,7 @@
 #include "hud/HudMotion.h"
 #include "hud/LevelMusicController.h"
 #include "hud/ResultScreenController.h"
+#include "hud/VolumeMemory.h"
 #include "localization/TextManager.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
@@ -80,6 +81,15 @@ void SetX(RectTransform* rect, float x)
 }
 
 float RectWidth(const UIImage* image) { return image ? image->rectTransform().rect().width : 0.0f; }
+
+// The level's sounds slow down and speed up with the tutorial's slow motion.
+Tween PitchGlide(float from, float to)
+{
+    return WTween::Float(from, to, 0.4f, [](float pitch) {
+                if (Music()) Music()->SetPitch(pitch);
+            })
+        .SetUpdate(true);
+}
 
 void SetAlpha(Text* text, float alpha)
 {
@@ -706,54 +716,20 @@ void LevelUIController::CloseChestWindow()
     HudMotion::Fade(fader, 0.0f, 0.4f);
 }
 
-// Tutorial hints: a hint pulses while it is shown; the tween target is the text itself.
+// Tutorial hints.
 
-void LevelUIController::ShowHint(Text* text, float fadeSeconds)
-{
-    if (!text || WTween::IsTweening(TweenTag(text->transform()))) return;
-    Transform* t = &text->transform();
-    const Vector3 rest = t->localScale;
-    SetAlpha(text, 0.0f);
-    WTween::Fade(*text, 1.0f, fadeSeconds).SetUpdate(true);
-    WTween::Scale(*t, Vector3{rest.x * 1.2f, rest.y * 1.2f, rest.z}, 0.25f)
-        .SetLoops(-1, LoopType::Yoyo)
-        .SetUpdate(true)
-        .OnStart([t] { t->gameObject().SetActive(true); });
-}
-
-void LevelUIController::HideHint(Text* text, float fadeSeconds)
-{
-    if (!text || !WTween::IsTweening(TweenTag(text->transform()))) return;
-    WTween::Kill(TweenTag(text->transform()));
-    WTween::Kill(TweenTag(*text));
-    text->transform().localScale = Vector3::One();
-    GameObject* object = &text->gameObject();
-    WTween::Fade(*text, 0.0f, fadeSeconds).SetUpdate(true).OnComplete([object] { object->SetActive(false); });
-}
-
-void LevelUIController::AnimateText(Text* text) { ShowHint(text, 0.3f); }
-void LevelUIController::StopTextAnimation(Text* text) { HideHint(text, 0.3f); }
+void LevelUIController::AnimateText(Text* text) { HudMotion::PulseIn(text, 0.3f); }
+void LevelUIController::StopTextAnimation(Text* text) { HudMotion::PulseOut(text, 0.3f); }
 
 void LevelUIController::StopTextAnimation()
 {
     for (Text* hint : {rightTurnHoldText, leftTurnHoldText, gasHoldText, turboHoldText}) StopTextAnimation(hint);
 }
 
-namespace {
-
-// A button lifted over the tutorial fader draws apart on its own canvas.
-void LiftOverFader(RectTransform* buttonRT, bool lifted)
-{
-    if (!buttonRT) return;
-    if (Canvas* canvas = buttonRT->gameObject().GetComponent<Canvas>()) canvas->overrideSorting = lifted;
-}
-
-} // namespace
-
 void LevelUIController::AnimateTextWithFade(float delay, RectTransform* buttonRT, Text* text)
 {
-    ShowHint(text, 0.3f);
-    LiftOverFader(buttonRT, true);
+    HudMotion::PulseIn(text, 0.3f);
+    HudMotion::LiftOverFader(buttonRT, true);
     if (tutorialFader) {
         tutorialFader->color.a = 0.0f;
         UIImage* image = tutorialFader;
@@ -763,8 +739,8 @@ void LevelUIController::AnimateTextWithFade(float delay, RectTransform* buttonRT
 
 void LevelUIController::StopTextAnimationWithFade(RectTransform* buttonRT, Text* text)
 {
-    HideHint(text, 0.2f);
-    LiftOverFader(buttonRT, false);
+    HudMotion::PulseOut(text, 0.2f);
+    HudMotion::LiftOverFader(buttonRT, false);
     HudMotion::Fade(tutorialFader, 0.0f, 0.4f);
 }
 
@@ -772,62 +748,36 @@ void LevelUIController::SlowMotionEffect()
 {
     Sequence slow = WTween::MakeSequence();
     slow.SetId("TUTSLOW").SetUpdate(true);
-    slow.Append(WTween::Float(1.0f, 0.15f, 0.4f, [](float pitch) {
-        if (Music()) Music()->SetPitch(pitch);
-    }));
+    slow.Append(PitchGlide(1.0f, 0.15f));
     slow.Join(HudMotion::TimeScaleTo(0.15f, 0.4f));
 }
 
 void LevelUIController::StopSlowMotionEffect()
 {
     WTween::Kill("TUTSLOW");
-    WTween::Float(0.15f, 1.0f, 0.4f, [](float pitch) {
-        if (Music()) Music()->SetPitch(pitch);
-    }).SetUpdate(true);
+    PitchGlide(0.15f, 1.0f);
     HudMotion::TimeScaleTo(1.0f, 0.4f);
 }
 
-// Sound settings. Muting remembers the level it had; unmuting brings it back, or full.
-
-namespace {
-
-void Toggle(Slider* slider, float volume, std::string_view memoryKey, void (LevelUIController::*changed)(float),
-            LevelUIController& hud)
-{
-    Prefs& prefs = Prefs::Current();
-    float next = 0.0f;
-    if (volume != 0.0f) {
-        prefs.SetFloat(memoryKey, slider ? slider->value() : volume);
-    } else {
-        next = prefs.GetFloat(memoryKey, 0.0f);
-        if (next == 0.0f) next = 1.0f;
-    }
-    if (slider) {
-        slider->SetValue(next);
-    } else {
-        (hud.*changed)(next);
-    }
-}
-
-} // namespace
+// Sound settings.
 
 void LevelUIController::MusicButtonPressed(bool silent)
 {
     if (!silent) Click();
-    Toggle(musicSlider, SoundManager::MusicVolume(), "oldMusicSlider", &LevelUIController::SettingsSliderChangedMusic,
-           *this);
+    VolumeMemory::Toggle(musicSlider, SoundManager::MusicVolume(), "oldMusicSlider",
+                         [this](float v) { SettingsSliderChangedMusic(v); });
 }
 
 void LevelUIController::SoundButtonPressed(bool silent)
 {
     if (!silent) Click();
-    Toggle(soundSlider, SoundManager::SoundVolume(), "oldSoundSlider", &LevelUIController::SettingsSliderChangedSound,
-           *this);
+    VolumeMemory::Toggle(soundSlider, SoundManager::SoundVolume(), "oldSoundSlider",
+                         [this](float v) { SettingsSliderChangedSound(v); });
 }
 
 void LevelUIController::SettingsSliderChangedMusic(float s)
 {
-    if (s == 0.0f && SoundManager::MusicVolume() != 0.0f) Prefs::Current().SetFloat("oldMusicSlider", SoundManager::MusicVolume());
+    VolumeMemory::RememberBeforeSilence(s, SoundManager::MusicVolume(), "oldMusicSlider");
     SoundManager::SetMusicVolume(s);
     if (Music()) Music()->UpdateMusicVolume();
     SetActive(musicBtnOff, s == 0.0f);
@@ -835,7 +785,7 @@ void LevelUIController::SettingsSliderChangedMusic(float s)
 
 void LevelUIController::SettingsSliderChangedSound(float s)
 {
-    if (s == 0.0f && SoundManager::SoundVolume() != 0.0f) Prefs::Current().SetFloat("oldSoundSlider", SoundManager::SoundVolume());
+    VolumeMemory::RememberBeforeSilence(s, SoundManager::SoundVolume(), "oldSoundSlider");
     SoundManager::SetSoundVolume(s);
     LevelMusicController::OnSoundChange();
     SetActive(soundBtnOff, s == 0.0f);

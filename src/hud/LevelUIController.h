@@ -170,8 +170,6 @@ private:
     void RestartCarSounds();
     void LeaveRun();
     void FadeWarningOut();
-    void ShowHint(Text* text, float fadeSeconds);
-    void HideHint(Text* text, float fadeSeconds);
     CarController* Car() const;
     float CarX() const;
     float StartX() const;
