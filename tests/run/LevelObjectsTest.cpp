@@ -12,13 +12,13 @@
 #include "platform/scene/SceneAssets.h"
 #include "platform/scene/SceneManager.h"
 #include "core/Layers.h"
-#include "run/BarrelID.h"
-#include "run/BrokenBeam.h"
-#include "run/ObstacleId.h"
+#include "run/obstacles/BarrelID.h"
+#include "run/obstacles/BrokenBeam.h"
+#include "run/obstacles/ObstacleId.h"
 #include "run/SceneLoad.h"
 #include "run/SmallZombie.h"
 #include "run/Terrain.h"
-#include "run/Water.h"
+#include "run/scenery/Water.h"
 
 using namespace dh;
 

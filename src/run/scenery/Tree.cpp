@@ -1,4 +1,4 @@
-#include "run/Tree.h"
+#include "run/scenery/Tree.h"
 
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"

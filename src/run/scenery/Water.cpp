@@ -1,4 +1,4 @@
-#include "run/Water.h"
+#include "run/scenery/Water.h"
 
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"

@@ -1,8 +1,8 @@
-#include "run/WaterCarCollider.h"
+#include "vehicle/WaterCarCollider.h"
 
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"
-#include "run/Water.h"
+#include "run/scenery/Water.h"
 
 namespace dh {
 

@@ -1,11 +1,11 @@
-#include "run/ObstacleId.h"
+#include "run/obstacles/ObstacleId.h"
 
 #include <cctype>
 
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"
 #include "run/AuthoredValues.h"
-#include "run/BarrelID.h"
+#include "run/obstacles/BarrelID.h"
 
 namespace dh {
 

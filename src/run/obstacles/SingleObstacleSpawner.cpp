@@ -1,18 +1,16 @@
-#include "run/BrokenBeamSpawner.h"
+#include "run/obstacles/SingleObstacleSpawner.h"
 
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"
 #include "run/AuthoredValues.h"
-#include "run/BrokenBeam.h"
 
 namespace dh {
 
-void BrokenBeamSpawner::ReadProperties(PropertyReader& reader)
+void SingleObstacleSpawner::ReadProperties(PropertyReader& reader)
 {
-    reader.Ref("brokenBeam", brokenBeam);
     AuthoredValues::ReadSize(reader, "size", size);
 }
 
-DH_REGISTER_COMPONENT(BrokenBeamSpawner);
+DH_REGISTER_COMPONENT(SingleObstacleSpawner);
 
 } // namespace dh

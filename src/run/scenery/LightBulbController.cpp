@@ -1,11 +1,11 @@
-#include "run/LightBulbController.h"
+#include "run/scenery/LightBulbController.h"
 
 #include <vector>
 
 #include "platform/render/LineRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"
-#include "run/LightBulb.h"
+#include "run/scenery/LightBulb.h"
 
 namespace dh {
 

@@ -1,9 +1,9 @@
-#include "run/FlyingBarrel.h"
+#include "run/obstacles/FlyingBarrel.h"
 
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"
 #include "run/AuthoredValues.h"
-#include "run/BarrelBalloon.h"
+#include "run/obstacles/BarrelBalloon.h"
 
 namespace dh {
 

@@ -1,4 +1,4 @@
-#include "run/HangingPlatform.h"
+#include "run/scenery/HangingPlatform.h"
 
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"

@@ -1,4 +1,4 @@
-#include "run/ObstacleSpawner.h"
+#include "run/obstacles/ObstacleSpawner.h"
 
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/scene/Component.h"
-#include "run/BarrelType.h"
+#include "run/obstacles/BarrelType.h"
 
 namespace dh {
 

@@ -1,4 +1,4 @@
-#include "run/Parallax.h"
+#include "run/scenery/Parallax.h"
 
 #include <string>
 

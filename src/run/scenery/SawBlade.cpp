@@ -1,4 +1,4 @@
-#include "run/SawBlade.h"
+#include "run/scenery/SawBlade.h"
 
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"

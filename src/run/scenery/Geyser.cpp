@@ -1,4 +1,4 @@
-#include "run/Geyser.h"
+#include "run/scenery/Geyser.h"
 
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"

@@ -1,4 +1,4 @@
-#include "run/ChestsManager.h"
+#include "run/obstacles/ChestsManager.h"
 
 #include "core/GameDataManager.h"
 #include "platform/scene/ComponentRegistry.h"

@@ -1,4 +1,4 @@
-#include "run/ChestID.h"
+#include "run/obstacles/ChestID.h"
 
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"

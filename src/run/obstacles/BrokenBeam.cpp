@@ -1,4 +1,4 @@
-#include "run/BrokenBeam.h"
+#include "run/obstacles/BrokenBeam.h"
 
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"

@@ -1,4 +1,4 @@
-#include "run/LevelObstacleSprites.h"
+#include "run/obstacles/LevelObstacleSprites.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "run/BarrelBalloon.h"
+#include "run/obstacles/BarrelBalloon.h"
 
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"
-#include "run/FlyingBarrel.h"
+#include "run/obstacles/FlyingBarrel.h"
 
 namespace dh {
 

@@ -1,4 +1,4 @@
-#include "run/BarrelID.h"
+#include "run/obstacles/BarrelID.h"
 
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"

@@ -1,4 +1,4 @@
-#include "run/LightBulb.h"
+#include "run/scenery/LightBulb.h"
 
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"

@@ -1,4 +1,4 @@
-#include "run/ZombieEscalator.h"
+#include "run/scenery/ZombieEscalator.h"
 
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"
