@@ -140,7 +140,8 @@ TEST(BrokenBeam, LaysOutSegmentsAndPicksItsCratePool)
     BrokenBeam beam;
     beam.beamParts = 4;
     beam.spriteWidth = 2.0f;
-    const auto centres = beam.SegmentCentres();
+    beam.OnBeamPartsCountChange();
+    const auto& centres = beam.beamPartsPositions;
     ASSERT_EQ(centres.size(), 4u);
     EXPECT_FLOAT_EQ(centres[0].x, -3.0f);
     EXPECT_FLOAT_EQ(centres[3].x, 3.0f);

@@ -1,23 +1,25 @@
 #pragma once
-#include "run/LevelPlaceholder.h"
+#include "run/obstacles/Explosion.h"
 
 namespace dh {
 
 class BarrelBalloon;
 
-// A barrel hanging from a balloon; it explodes on its first impact once armed.
-class FlyingBarrel : public LevelPlaceholder {
+// A barrel hanging from a balloon: armed once it comes into view, it explodes on its
+// first impact; it falls when the car pops its balloon.
+class FlyingBarrel : public Explosion {
 public:
     void ReadProperties(PropertyReader& reader) override;
-    LevelLook Look() const override;
+    void Awake() override;
+    void Start() override;
+    void OnBecameVisible() override;
+    void OnCollisionEnter2D(const Collision2D& collision) override;
 
-    float explosionImpuls = 6.0f;
-    float force = 800.0f;
-    float radius = 11.0f;
-    float upliftModifer = 0.55f;
-    float rotateForceModifier = 1.0f;
-    bool doSlowMotion = false;
-    bool doCameraShake = false;
+    void TurnOnRigidBody();
+    void TurnOffRigidBody();
+    // A blast reached the balloon: the barrel goes off where it hangs.
+    void Detonate();
+
     BarrelBalloon* barrelBalloon = nullptr;
 };
 

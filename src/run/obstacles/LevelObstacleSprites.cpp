@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/random/Random.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"
 #include "run/AuthoredValues.h"
@@ -21,6 +22,17 @@ void LevelObstacleSprites::ReadProperties(PropertyReader& reader)
         }
     }
     levelCrateIds = std::move(ids);
+}
+
+int LevelObstacleSprites::GetCrateIdxByLevelID() const
+{
+    if (levelCrateIds.empty()) return 0;
+    return levelCrateIds[static_cast<size_t>(Random::Range(0, static_cast<int>(levelCrateIds.size())))];
+}
+
+std::string LevelObstacleSprites::GetCrateSprite(int spriteIdx) const
+{
+    return spriteIdx >= 0 && spriteIdx < static_cast<int>(crateSprites.size()) ? crateSprites[static_cast<size_t>(spriteIdx)] : "";
 }
 
 DH_REGISTER_COMPONENT(LevelObstacleSprites);

@@ -11,6 +11,11 @@ class LevelObstacleSprites : public Component {
 public:
     void ReadProperties(PropertyReader& reader) override;
 
+    // A random entry of levelCrateIds (0 when there is none).
+    int GetCrateIdxByLevelID() const;
+    // "" for a kind without a picture.
+    std::string GetCrateSprite(int spriteIdx) const;
+
     int levelID = 1;
     std::vector<std::string> crateSprites;
     std::vector<int> levelCrateIds;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"
 #include "run/AuthoredValues.h"
@@ -15,6 +16,12 @@ void ObstacleId::ReadProperties(PropertyReader& reader)
     if (obstacle == WoodPlank && PlankNumber(reader.Object().name) < 1) {
         reader.Error("a plank marker needs its plank number (1 or more) in its name");
     }
+}
+
+void ObstacleId::Awake()
+{
+    LevelPlaceholder::Awake();
+    if (GameObject* look = gameObject().Find("Look")) obstacleSprite = look->GetComponent<SpriteRenderer>();
 }
 
 int ObstacleId::PlankNumber(const std::string& objectName)

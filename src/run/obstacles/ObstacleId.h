@@ -3,6 +3,8 @@
 
 namespace dh {
 
+class SpriteRenderer;
+
 // A marker of a spawner group: which kind of obstacle the group's spawner puts here.
 // A plank marker's name carries the plank number ("Plank3"), a barrel marker also has a
 // BarrelID and a chest marker a ChestID.
@@ -17,7 +19,10 @@ public:
     // The plank number in a name ("Plank_12" → 12), 0 when it has no digits.
     static int PlankNumber(const std::string& objectName);
 
+    void Awake() override;
+
     int obstacle = Crate;
+    SpriteRenderer* obstacleSprite = nullptr;   // the marker's picture
 
 private:
     std::string BarrelPicture() const;

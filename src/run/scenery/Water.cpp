@@ -1,6 +1,7 @@
 #include "run/scenery/Water.h"
 
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/water/Water2D.h"
 #include "platform/scene/PropertyReader.h"
 #include "run/AuthoredValues.h"
 
@@ -15,6 +16,27 @@ void Water::ReadProperties(PropertyReader& reader)
 
 // The pool reaches down from its surface.
 LevelLook Water::Look() const { return {"levels/water", size, Color::White().WithAlpha(0.85f), {0.0f, -size.y / 2.0f}}; }
+
+void Water::Awake()
+{
+    LevelPlaceholder::Awake();
+    stillPicture = gameObject().Find("Look");
+    GameObject& moving = GameObject::Create("Surface", &gameObject());
+    {
+        // Sized before it wakes and builds its columns.
+        LifecycleGuard guard;
+        surface = &moving.AddComponent<Water2D>();
+        surface->width = size.x;
+        surface->depth = size.y;
+        surface->sortingOrder = 8;
+    }
+}
+
+void Water::SetSurfaceActive(bool active)
+{
+    surface->gameObject().SetActive(active);
+    if (stillPicture) stillPicture->SetActive(!active);
+}
 
 DH_REGISTER_COMPONENT(Water);
 
