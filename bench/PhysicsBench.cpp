@@ -12,6 +12,7 @@
 #include "platform/physics/ChainCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/HingeJoint2D.h"
+#include "platform/physics/Box2DAccess.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/WheelJoint2D.h"
@@ -112,7 +113,7 @@ void BM_LayerStep(benchmark::State& state)
     for (int64_t i = 0; i < state.range(0); ++i) world.FixedStep(step);
     for (auto _ : state) world.FixedStep(step);
     state.counters["bodies"] = static_cast<double>(world.BodyCount());
-    state.counters["awake"] = AwakeBodies(world.B2());
+    state.counters["awake"] = AwakeBodies(Box2DAccess::World(world));
     SceneManager::Reset();
 }
 

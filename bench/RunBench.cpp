@@ -6,8 +6,7 @@
 #include "app/Autopilot.h"
 #include "core/GameController.h"
 #include "platform/loop/HeadlessRunner.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/resources/Resources.h"
+#include "platform/physics/Box2DAccess.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/MemoryPrefs.h"
 #include "run/LevelController.h"
@@ -24,7 +23,6 @@ public:
     DrivenSection()
     {
         HeadlessRunner::ResetRuntime();
-        Resources::SetSearchFolders(Resources::DefaultSearchFolders("", ""));
         Prefs::SetCurrent(&prefs);
         prefs.SetInt("showTutorial", 0);
         prefs.SetIntArray("car0", {8, 3, 3, 3, 8, 3, 6, 6});
@@ -43,7 +41,7 @@ public:
     DrivenSection& operator=(const DrivenSection&) = delete;
 
     void Frame() const { runner.Step(1); }
-    b2World& World() const { return SceneManager::ActiveScene().Service<PhysicsWorld>().B2(); }
+    b2World& World() const { return Box2DAccess::World(SceneManager::ActiveScene().Service<PhysicsWorld>()); }
 
 private:
     MemoryPrefs prefs;

@@ -4,7 +4,6 @@
 
 #include "core/TableLoader.h"
 #include "platform/log/Log.h"
-#include "platform/resources/Resources.h"
 
 using namespace dh;
 
@@ -12,7 +11,6 @@ namespace {
 
 class AuthoredTablesTest : public ::testing::Test {
 protected:
-    void SetUp() override { Resources::SetSearchFolders(Resources::DefaultSearchFolders("", "")); }
 };
 
 } // namespace

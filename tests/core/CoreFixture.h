@@ -7,7 +7,6 @@
 #include "core/GameDataManager.h"
 #include "core/SoundManager.h"
 #include "core/TableLoader.h"
-#include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/MemoryPrefs.h"
 
@@ -17,7 +16,6 @@ namespace dh {
 class CoreFixture : public ::testing::Test {
 protected:
     // Before any member is built: members may load the authored tables.
-    CoreFixture() { Resources::SetSearchFolders(Resources::DefaultSearchFolders("", "")); }
 
     void SetUp() override
     {

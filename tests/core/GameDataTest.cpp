@@ -8,6 +8,7 @@
 #include "core/TableLoader.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
+#include "support/AssetsRoot.h"
 
 using namespace dh;
 
@@ -113,10 +114,13 @@ TEST(GameDataTest, BrokenTableCopyIsReportedAndNeverLeavesShortArrays)
     table["defaultFuelCostsJSON"] = "{\"fuelCosts\": [\"Level 1 5 5 6\"]}";
     std::ofstream(root / "data/GameData.json") << table.dump();
 
-    Resources::SetSearchFolders({root.string()});
     LogCapture log;
-    GameData data = TableLoader::LoadGameData();
-    TableLoader::FillFuelCosts(data);
+    GameData data;
+    {
+        test::ScopedAssetsRoot assets(root.string());
+        data = TableLoader::LoadGameData();
+        TableLoader::FillFuelCosts(data);
+    }
     std::filesystem::remove_all(root);
 
     EXPECT_TRUE(log.Contains("data/GameData.json: field 'sectionDistances' has 4 entries, expected 36"));
@@ -133,7 +137,6 @@ TEST(GameDataTest, BrokenTableCopyIsReportedAndNeverLeavesShortArrays)
 
 TEST(GameDataTest, MissingOrUnreadableTableFallsBackWithoutCrashing)
 {
-    Resources::SetSearchFolders(Resources::DefaultSearchFolders("", ""));
     LogCapture log;
     const CarData car = TableLoader::LoadCarData("cars/no_such_car");
     EXPECT_TRUE(log.Contains("data/cars/no_such_car.json: cannot be read"));

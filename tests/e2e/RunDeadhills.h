@@ -3,12 +3,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/TempDir.h"
+#include "support/TestFiles.h"
 
 namespace dh::test {
 
@@ -18,16 +17,8 @@ struct RunResult {
     std::string err;
 };
 
-inline std::string ReadWholeFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Runs the deadhills binary with these arguments and collects its output and exit code.
-inline RunResult RunDeadhills(const std::vector<std::string>& args)
+// Runs a program (argv[0], looked up on PATH) and collects its output and exit code.
+inline RunResult RunProgram(const std::vector<std::string>& command)
 {
     TempDir capture;
     const std::string outPath = capture.File("out"), errPath = capture.File("err");
@@ -35,10 +26,10 @@ inline RunResult RunDeadhills(const std::vector<std::string>& args)
     if (child == 0) {
         dup2(open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
         dup2(open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
-        std::vector<char*> argv{const_cast<char*>(DEADHILLS_BINARY)};
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        std::vector<char*> argv;
+        for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
-        execv(DEADHILLS_BINARY, argv.data());
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     int status = 0;
@@ -48,6 +39,14 @@ inline RunResult RunDeadhills(const std::vector<std::string>& args)
     result.out = ReadWholeFile(outPath);
     result.err = ReadWholeFile(errPath);
     return result;
+}
+
+// Runs the deadhills binary with these arguments.
+inline RunResult RunDeadhills(const std::vector<std::string>& args)
+{
+    std::vector<std::string> command{DEADHILLS_BINARY};
+    command.insert(command.end(), args.begin(), args.end());
+    return RunProgram(command);
 }
 
 } // namespace dh::test

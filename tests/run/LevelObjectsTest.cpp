@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
@@ -9,7 +10,6 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TerrainRenderer.h"
-#include "platform/scene/SceneAssets.h"
 #include "platform/scene/SceneManager.h"
 #include "core/Layers.h"
 #include "run/obstacles/BarrelID.h"
@@ -19,6 +19,7 @@
 #include "run/SmallZombie.h"
 #include "run/Terrain.h"
 #include "run/scenery/Water.h"
+#include "support/AssetsRoot.h"
 
 using namespace dh;
 
@@ -29,13 +30,13 @@ protected:
     void SetUp() override
     {
         HeadlessRunner::ResetRuntime();
-        std::filesystem::create_directories(root / "scenes");
-        SceneAssets::SetRoot(root.string());
+        test::LinkBuiltAssetsBesideOwnScenes(root);
+        assets.emplace(root.string());
     }
     void TearDown() override
     {
         HeadlessRunner::ResetRuntime();
-        SceneAssets::SetRoot(DEADHILLS_SOURCE_ASSETS);
+        assets.reset();
         std::filesystem::remove_all(root);
     }
 
@@ -51,6 +52,7 @@ protected:
     }
 
     // One folder per test: CTest may run them side by side.
+    std::optional<test::ScopedAssetsRoot> assets;
     std::filesystem::path root = std::filesystem::temp_directory_path() /
                                  (std::string("dh_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     HeadlessRunner runner;

@@ -14,7 +14,6 @@
 
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
-#include "platform/scene/SceneAssets.h"
 #include "platform/scene/SceneManager.h"
 #include "run/obstacles/ChestID.h"
 #include "run/obstacles/LevelObstacleSprites.h"
@@ -83,7 +82,6 @@ protected:
     void SetUp() override
     {
         HeadlessRunner::ResetRuntime();
-        SceneAssets::SetRoot(DEADHILLS_SOURCE_ASSETS);
         problems = LoadSceneCountingProblems(GetParam(), log, runner);
         scene = &SceneManager::ActiveScene();
         for (const auto& root : scene->Roots()) {

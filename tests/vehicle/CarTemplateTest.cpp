@@ -40,13 +40,7 @@ protected:
     void SetUp() override
     {
         RunFixture::SetUp();
-        SpriteAtlas::SetDirectory(std::string(DEADHILLS_BUILD_ASSETS) + "/art");
         MakeRun(Flat());
-    }
-    void TearDown() override
-    {
-        SpriteAtlas::SetDirectory("");
-        RunFixture::TearDown();
     }
 
     CarController* Spawn(const char* name, float x)

@@ -10,7 +10,6 @@
 #include "platform/loop/HeadlessRunner.h"
 #include "platform/physics/ChainCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/MemoryPrefs.h"
 #include "platform/time/Time.h"
@@ -26,7 +25,6 @@ namespace dh::test {
 // the current car id placed at the start by a real run controller.
 class RunFixture : public ::testing::Test {
 protected:
-    RunFixture() { Resources::SetSearchFolders(Resources::DefaultSearchFolders("", "")); }
 
     void SetUp() override
     {

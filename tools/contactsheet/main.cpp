@@ -16,7 +16,6 @@
 #include "platform/render/Image.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
-#include "platform/resources/Resources.h"
 #include "platform/render/SoftwareBackend.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/MemoryPrefs.h"
@@ -79,7 +78,6 @@ std::unique_ptr<Image> RenderTile(const std::string& name, const HeadlessRunner&
 int main(int argc, char** argv)
 {
     const std::string out = argc == 3 && std::string(argv[1]) == "--out" ? argv[2] : "contact_sheet.png";
-    Resources::SetSearchFolders(Resources::DefaultSearchFolders("", ""));
     const std::vector<std::string> names = SceneNames();
     const int rows = (static_cast<int>(names.size()) + columns - 1) / columns;
     Screen::width = tileWidth;

@@ -158,6 +158,10 @@ bool AppRunner::Prepare()
         Log::Error("no assets folder " + options.assetsDir);
         return false;
     }
+    if (!options.assetsDir.empty() && !Resources::HoldsAssets(options.assetsDir)) {
+        Log::Error("not an assets folder " + options.assetsDir + ": it has no data/GameData.json");
+        return false;
+    }
     return true;
 }
 
@@ -192,8 +196,9 @@ bool AppRunner::StartServices()
     Clock::SetCurrent(clock.get());
 
     char* basePath = SDL_GetBasePath();
-    Resources::SetSearchFolders(Resources::DefaultSearchFolders(options.assetsDir, basePath ? basePath : ""));
+    Resources::SetRoot(Resources::ChooseRoot(options.assetsDir, basePath ? basePath : ""));
     SDL_free(basePath);
+    Log::Info("assets from " + (Resources::Root().empty() ? std::string("the package") : Resources::Root()));
 
     RegisterScriptCommands();
     // Headless runs must not depend on how fast a worker thread reads a scene.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/physics/B2Convert.h"
+#include "platform/physics/Box2DAccess.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/FixtureBuilder.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -13,7 +14,7 @@ namespace dh {
 
 Collider2D::~Collider2D()
 {
-    if (!fixtures.empty() && attached && attached->B2()) DestroyFixtures();
+    if (!fixtures.empty() && attached && Box2DAccess::Body(*attached)) DestroyFixtures();
     if (PhysicsWorld* w = WorldIfMade()) w->ForgetCollider(*this);
 }
 
@@ -96,7 +97,7 @@ void Collider2D::Rebuild()
 void Collider2D::SyncWithWorld()
 {
     Rigidbody2D* body = gameObject().GetComponentInParent<Rigidbody2D>();
-    bool wanted = isActiveAndEnabled() && body && body->B2();
+    bool wanted = isActiveAndEnabled() && body && Box2DAccess::Body(*body);
     if (!fixtures.empty() && (!wanted || body != attached || shapeDirty)) DestroyFixtures();
     shapeDirty = false;
     if (isActiveAndEnabled() && !body) {
@@ -123,7 +124,7 @@ void Collider2D::CreateFixtures(Rigidbody2D& body)
     def.density = trigger ? 0.0f : 1.0f;
     def.isSensor = trigger;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
-    FixtureBuilder builder(*body.B2(), transform(), def, World().UnitsPerMetre());
+    FixtureBuilder builder(*Box2DAccess::Body(body), transform(), def, World().UnitsPerMetre());
     BuildShapes(builder);
     if (!builder.Problem().empty()) RefuseOnce("Collider2D", builder.Problem());
     fixtures = builder.Fixtures();
@@ -135,7 +136,7 @@ void Collider2D::CreateFixtures(Rigidbody2D& body)
 
 void Collider2D::DestroyFixtures()
 {
-    b2Body* body = attached->B2();
+    b2Body* body = Box2DAccess::Body(*attached);
     std::vector<b2Fixture*> gone;
     gone.swap(fixtures);
     for (b2Fixture* f : gone) body->DestroyFixture(f);

@@ -1,6 +1,7 @@
 #include "platform/physics/Joint2D.h"
 
 #include "platform/physics/B2Convert.h"
+#include "platform/physics/Box2DAccess.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/PropertyReader.h"
@@ -83,13 +84,13 @@ void Joint2D::SyncWithWorld()
         return;
     }
     PhysicsWorld& world = World();
-    b2Body* a = own->B2();
-    b2Body* b = connected ? connected->B2() : &world.GroundBody();
+    b2Body* a = Box2DAccess::Body(*own);
+    b2Body* b = connected ? Box2DAccess::Body(*connected) : &Box2DAccess::Ground(world);
     if (!a || !b) {
         world.WaitForBodies(*this);
         return;
     }
-    joint = CreateJoint(world.B2(), *a, *b);
+    joint = CreateJoint(Box2DAccess::World(world), *a, *b);
     joint->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
     world.AddJoint(*this);
 }
@@ -99,7 +100,7 @@ void Joint2D::DestroyJoint()
     b2Joint* gone = joint;
     joint = nullptr;
     World().RemoveJoint(*this);
-    World().B2().DestroyJoint(gone);
+    Box2DAccess::World(World()).DestroyJoint(gone);
 }
 
 void Joint2D::ReadProperties(PropertyReader& reader)

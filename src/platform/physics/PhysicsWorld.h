@@ -26,6 +26,8 @@ class Rigidbody2D;
 // of its rigidbody's object, and the body and joint changes those callbacks asked for are
 // applied (their own reports follow in the same step).
 class PhysicsWorld : public SceneService {
+    friend struct Box2DAccess;
+
 public:
     explicit PhysicsWorld(Scene& owner);
     ~PhysicsWorld() override;
@@ -58,8 +60,6 @@ public:
     size_t JointCount() const { return joints.size(); }
 
     // Plumbing for the physics components.
-    b2World& B2() { return *world; }
-    b2Body& GroundBody() { return *ground; }
     void Register(PhysicsComponent& component);
     void Unregister(PhysicsComponent& component);
     void RequestSync(PhysicsComponent& component);

@@ -8,6 +8,7 @@
 #include "platform/log/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/B2Convert.h"
+#include "platform/physics/Box2DAccess.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -105,7 +106,7 @@ void Rigidbody2D::CreateBody()
     def.awake = sleep != RigidbodySleepMode2D::StartAsleep;
     def.bullet = bullet;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
-    body = world.B2().CreateBody(&def);
+    body = Box2DAccess::World(world).CreateBody(&def);
     writtenPosition = p;
     writtenRotation = degrees;
     frozenPosition = FromB2(def.position);
@@ -130,7 +131,7 @@ void Rigidbody2D::DestroyBody()
     b2Body* gone = body;
     body = nullptr;
     World().RemoveBody(*this);
-    World().B2().DestroyBody(gone);
+    Box2DAccess::World(World()).DestroyBody(gone);
 }
 
 void Rigidbody2D::AttachCollider(Collider2D& collider)

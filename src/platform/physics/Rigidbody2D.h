@@ -32,6 +32,8 @@ struct RigidbodyConstraints2D {
 // degrees per second; mass defaults to 1 and the centre of mass to the shapes' centroid.
 // Values set before the body exists (not yet enabled) are kept and applied when it is made.
 class Rigidbody2D : public PhysicsComponent {
+    friend struct Box2DAccess;
+
 public:
     ~Rigidbody2D() override;
 
@@ -104,7 +106,6 @@ public:
     // Plumbing for the world and the colliders.
     void SyncWithWorld() override;
     void ForgetWorld() override;
-    b2Body* B2() const { return body; }
     int Depth() const { return depth; }
     void BeforeStep(float dt);
     void AfterStep();

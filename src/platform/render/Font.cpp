@@ -8,14 +8,16 @@
 #include <tuple>
 
 #include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
 
 namespace dh {
 
 namespace {
 
 struct Library {
-    std::string faces[2] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                            "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+    std::string faces[2] = {"fonts/DejaVuSans.ttf", "fonts/DejaVuSans-Bold.ttf"};
+    // A face file read once; the fonts opened from it read it in place, so it outlives them.
+    std::map<std::string, std::string> faceFiles;
     std::map<std::tuple<int, int, int>, std::unique_ptr<Font>> fonts;
     std::set<std::string> reported;
     int nextId = 1;
@@ -46,6 +48,19 @@ bool IsCyrillic(unsigned char lead, unsigned char next)
     return lead >= 0xD0 && lead <= 0xD3 && (next & 0xC0) == 0x80;
 }
 
+// The face's bytes, or null with one logged error when the asset cannot be read.
+const std::string* FaceFile(const std::string& path)
+{
+    Library& lib = Lib();
+    if (auto it = lib.faceFiles.find(path); it != lib.faceFiles.end()) return &it->second;
+    std::string bytes, error;
+    if (!Resources::Read(path, bytes, error)) {
+        if (lib.reported.insert(path).second) Log::Error("cannot open font: " + error);
+        return nullptr;
+    }
+    return &lib.faceFiles.emplace(path, std::move(bytes)).first->second;
+}
+
 } // namespace
 
 Font::Font(_TTF_Font* opened, int pixelSize, int id) : font(opened), size(pixelSize), fontId(id) {}
@@ -60,7 +75,9 @@ Font* Font::Get(Style style, int pixelSize, int outline)
     auto it = lib.fonts.find(key);
     if (it != lib.fonts.end()) return it->second.get();
     const std::string& path = lib.faces[static_cast<int>(style)];
-    TTF_Font* opened = TTF_OpenFont(path.c_str(), pixelSize);
+    const std::string* face = FaceFile(path);
+    if (!face) return nullptr;
+    TTF_Font* opened = TTF_OpenFontRW(SDL_RWFromConstMem(face->data(), static_cast<int>(face->size())), 1, pixelSize);
     if (!opened) {
         if (lib.reported.insert(path).second) Log::Error("cannot open font " + path + ": " + TTF_GetError());
         return nullptr;
@@ -80,7 +97,11 @@ void Font::SetFaceFile(Style style, std::string path)
     Lib().reported.clear();
 }
 
-void Font::CloseAll() { Lib().fonts.clear(); }
+void Font::CloseAll()
+{
+    Lib().fonts.clear();
+    Lib().faceFiles.clear();
+}
 
 int Font::ascent() const { return TTF_FontAscent(font); }
 int Font::descent() const { return TTF_FontDescent(font); }

@@ -14,7 +14,7 @@ public:
     enum class Style { Regular, Bold };
 
     static Font* Get(Style style, int pixelSize, int outline = 0);
-    // Where the faces are looked for; by default the system's DejaVu Sans.
+    // The asset a face is read from; by default the packaged DejaVu Sans (fonts/).
     static void SetFaceFile(Style style, std::string path);
     // Closes every open font (tests, shutdown).
     static void CloseAll();

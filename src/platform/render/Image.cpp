@@ -7,6 +7,7 @@
 #include <atomic>
 
 #include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
 
 namespace dh {
 
@@ -40,6 +41,21 @@ std::unique_ptr<Image> Image::Load(const std::string& path)
     SDL_Surface* loaded = file ? IMG_Load_RW(file, 1) : nullptr;
     if (!loaded) {
         Log::Error("cannot load image " + path + ": " + IMG_GetError());
+        return nullptr;
+    }
+    return FromSurface(loaded);
+}
+
+std::unique_ptr<Image> Image::LoadAsset(std::string_view path)
+{
+    std::string bytes, error;
+    if (!Resources::Read(path, bytes, error)) {
+        Log::Error("cannot load image: " + error);
+        return nullptr;
+    }
+    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (!loaded) {
+        Log::Error("cannot load image " + std::string(path) + ": " + IMG_GetError());
         return nullptr;
     }
     return FromSurface(loaded);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/math/Rect.h"
 
@@ -19,7 +20,10 @@ public:
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;
 
-    // nullptr (with a logged error) when the file is missing or not an image.
+    // An image of the assets ("art/props.png"); nullptr (with a logged error) when it is
+    // missing or not an image.
+    static std::unique_ptr<Image> LoadAsset(std::string_view path);
+    // A file outside the assets, such as a saved screenshot.
     static std::unique_ptr<Image> Load(const std::string& path);
     // Takes ownership of any surface; it is converted to RGBA.
     static std::unique_ptr<Image> FromSurface(SDL_Surface* surface);

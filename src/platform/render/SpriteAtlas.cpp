@@ -1,7 +1,5 @@
 #include "platform/render/SpriteAtlas.h"
 
-#include <SDL.h>
-
 #include <map>
 #include <set>
 #include <sstream>
@@ -14,7 +12,6 @@ namespace dh {
 namespace {
 
 struct Library {
-    std::string directory;  // empty: found through the resource folders
     std::map<std::string, std::unique_ptr<SpriteAtlas::Atlas>, std::less<>> atlases;  // null: failed to load
     std::set<std::string, std::less<>> reported;
     std::unique_ptr<Image> placeholderImage;
@@ -38,17 +35,6 @@ const Sprite& Placeholder()
     return lib.placeholder;
 }
 
-// Whole file through SDL so the same code reads from an Android package.
-bool ReadText(const std::string& path, std::string& text)
-{
-    size_t size = 0;
-    void* data = SDL_LoadFile(path.c_str(), &size);
-    if (!data) return false;
-    text.assign(static_cast<const char*>(data), size);
-    SDL_free(data);
-    return true;
-}
-
 bool ParseLine(const std::string& line, SpriteAtlas::Atlas& atlas, const std::string& directory)
 {
     std::istringstream in(line);
@@ -58,7 +44,7 @@ bool ParseLine(const std::string& line, SpriteAtlas::Atlas& atlas, const std::st
         size_t index = 0;
         std::string file;
         if (!(in >> index >> file) || index != atlas.pages.size()) return false;
-        atlas.pages.push_back(Image::Load(directory + "/" + file));
+        atlas.pages.push_back(Image::LoadAsset(directory + "/" + file));
         return atlas.pages.back() != nullptr;
     }
     if (kind == "sprite") {
@@ -78,26 +64,13 @@ bool ParseLine(const std::string& line, SpriteAtlas::Atlas& atlas, const std::st
     return line.empty() || line[0] == '#';
 }
 
-// The folder holding <atlas>.atlas: the one set, else the first resource folder that has
-// it, else the build's own output.
-std::string FolderOf(const std::string& atlasName)
-{
-    const std::string& set = Lib().directory;
-    if (!set.empty()) return set;
-    if (auto found = Resources::Locate("art/" + atlasName + ".atlas")) {
-        const size_t slash = found->find_last_of('/');
-        return slash == std::string::npos ? "." : found->substr(0, slash);
-    }
-    return std::string(DEADHILLS_BUILD_ASSETS) + "/art";
-}
-
 SpriteAtlas::Atlas* FindAtlas(std::string_view atlasName)
 {
     Library& lib = Lib();
     auto it = lib.atlases.find(atlasName);
     if (it == lib.atlases.end()) {
         const std::string name(atlasName);
-        it = lib.atlases.emplace(name, SpriteAtlas::LoadAtlas(FolderOf(name), name)).first;
+        it = lib.atlases.emplace(name, SpriteAtlas::LoadAtlas("art", name)).first;
     }
     return it->second.get();
 }
@@ -117,9 +90,9 @@ const Sprite* Resolve(std::string_view name)
 std::unique_ptr<SpriteAtlas::Atlas> SpriteAtlas::LoadAtlas(const std::string& directory, const std::string& atlasName)
 {
     const std::string path = directory + "/" + atlasName + ".atlas";
-    std::string text;
-    if (!ReadText(path, text)) {
-        Log::Error("cannot read atlas index " + path);
+    std::string text, error;
+    if (!Resources::Read(path, text, error)) {
+        Log::Error("cannot read atlas index: " + error);
         return nullptr;
     }
     auto atlas = std::make_unique<Atlas>();
@@ -145,12 +118,6 @@ const Sprite& SpriteAtlas::Get(std::string_view name)
 }
 
 bool SpriteAtlas::Has(std::string_view name) { return Resolve(name) != nullptr; }
-
-void SpriteAtlas::SetDirectory(std::string directory)
-{
-    Clear();
-    Lib().directory = std::move(directory);
-}
 
 
 uint32_t SpriteAtlas::Generation() { return Lib().generation; }

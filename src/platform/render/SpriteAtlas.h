@@ -12,17 +12,14 @@
 namespace dh {
 
 // The built art: "<atlas>/<sprite>" names ("props/crate") resolve to regions of the pages the
-// build packed into <art dir>/<atlas>.png with the index <atlas>.atlas. Atlases load on first
+// build packed into the assets' art/<atlas>.png with the index art/<atlas>.atlas. Atlases load on first
 // use. A name that does not resolve gets the placeholder sprite and one logged error.
 class SpriteAtlas {
 public:
     static const Sprite& Get(std::string_view name);
     // True when the name resolves to real art (loads its atlas if needed).
     static bool Has(std::string_view name);
-    // Where the built atlases are. Empty (the default): art/ in the resource folders, else
-    // the build's own output.
-    static void SetDirectory(std::string directory);
-    // Drops every loaded atlas (tests, a changed directory); sprites got earlier become
+    // Drops every loaded atlas (tests, a changed assets folder); sprites got earlier become
     // invalid, which a changed Generation() tells holders of cached pointers.
     static void Clear();
     static uint32_t Generation();
@@ -34,7 +31,8 @@ public:
         std::vector<Sprite> sprites;
         std::map<std::string, size_t, std::less<>> byName;  // full name to index in sprites
     };
-    // Parses an index; problems are logged and the lines skipped.
+    // Parses the index <directory>/<atlas>.atlas of the assets; problems are logged and the
+    // lines skipped.
     static std::unique_ptr<Atlas> LoadAtlas(const std::string& directory, const std::string& atlasName);
 };
 

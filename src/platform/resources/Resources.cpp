@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 
 #include "platform/log/Log.h"
@@ -11,16 +12,21 @@ namespace dh {
 
 namespace {
 
-std::vector<std::string>& Folders()
+struct ChosenRoot {
+    std::mutex mutex;
+    std::optional<std::string> folder;
+};
+
+ChosenRoot& TheRoot()
 {
-    static std::vector<std::string> folders;
-    return folders;
+    static ChosenRoot root;
+    return root;
 }
 
-bool IsFolder(const std::string& path)
+std::string Join(const std::string& folder, std::string_view path)
 {
-    std::error_code error;
-    return std::filesystem::is_directory(path, error);
+    if (folder.empty()) return std::string(path);
+    return folder + (folder.back() == '/' ? "" : "/") + std::string(path);
 }
 
 bool CanOpen(const std::string& path)
@@ -31,67 +37,104 @@ bool CanOpen(const std::string& path)
     return true;
 }
 
-std::string Join(const std::string& folder, std::string_view path)
+std::string ExecutableDir()
 {
-    if (folder.empty()) return std::string(path);
-    return folder + (folder.back() == '/' ? "" : "/") + std::string(path);
+    char* basePath = SDL_GetBasePath();
+    std::string dir = basePath ? basePath : "";
+    SDL_free(basePath);
+    return dir;
+}
+
+// Reads to the end, also from streams that do not know their size.
+bool ReadAll(SDL_RWops* file, std::string& out)
+{
+    out.clear();
+    const Sint64 size = SDL_RWsize(file);
+    if (size > 0) {
+        out.resize(static_cast<size_t>(size));
+        return SDL_RWread(file, out.data(), 1, out.size()) == out.size();
+    }
+    char chunk[4096];
+    size_t got;
+    while ((got = SDL_RWread(file, chunk, 1, sizeof chunk)) > 0) out.append(chunk, got);
+    return true;
 }
 
 } // namespace
 
-void Resources::SetSearchFolders(std::vector<std::string> folders) { Folders() = std::move(folders); }
-
-const std::vector<std::string>& Resources::SearchFolders() { return Folders(); }
-
-std::vector<std::string> Resources::DefaultSearchFolders(const std::string& assetsOption, const std::string& executableDir)
+bool Resources::HoldsAssets(const std::string& folder)
 {
-    if (!assetsOption.empty()) return {assetsOption};
-    const std::string installed = Join(executableDir, "assets");
-    // The build tree's assets folder holds only generated art: not an installed copy.
     std::error_code error;
-    const bool isBuildTree = std::filesystem::equivalent(installed, DEADHILLS_BUILD_ASSETS, error);
-    if (!executableDir.empty() && IsFolder(installed) && !isBuildTree) return {installed};
-    return {DEADHILLS_BUILD_ASSETS, DEADHILLS_SOURCE_ASSETS};
+    return !folder.empty() && std::filesystem::is_regular_file(Join(folder, "data/GameData.json"), error);
 }
+
+std::string Resources::ChooseRoot(const std::string& assetsOption, const std::string& executableDir)
+{
+    if (!assetsOption.empty()) return assetsOption;
+    const std::string besideExecutable = executableDir.empty() ? "" : Join(executableDir, "assets");
+    for (const std::string& folder : {besideExecutable, std::string(DEADHILLS_BUILD_ASSETS),
+                                      std::string(DEADHILLS_SOURCE_ASSETS)}) {
+        if (HoldsAssets(folder)) return folder;
+    }
+    return {};
+}
+
+void Resources::SetRoot(std::string folder)
+{
+    std::lock_guard lock(TheRoot().mutex);
+    TheRoot().folder = std::move(folder);
+}
+
+std::string Resources::Root()
+{
+    ChosenRoot& root = TheRoot();
+    std::lock_guard lock(root.mutex);
+    if (!root.folder) root.folder = ChooseRoot("", ExecutableDir());
+    return *root.folder;
+}
+
+std::string Resources::PathOf(std::string_view path) { return Join(Root(), path); }
 
 std::optional<std::string> Resources::Locate(std::string_view path)
 {
-    const bool hasExtension = std::filesystem::path(path).has_extension();
-    for (const std::string& folder : Folders()) {
-        const std::string full = Join(folder, path);
-        if (CanOpen(full)) return full;
-        if (hasExtension) continue;
-        for (const char* extension : {".json", ".xml", ".txt"}) {
-            if (CanOpen(full + extension)) return full + extension;
-        }
+    const std::string full = PathOf(path);
+    if (CanOpen(full)) return full;
+    if (std::filesystem::path(path).has_extension()) return std::nullopt;
+    for (const char* extension : {".json", ".xml", ".txt"}) {
+        if (CanOpen(full + extension)) return full + extension;
     }
+    return std::nullopt;
+}
+
+bool Resources::Exists(std::string_view path) { return Locate(path).has_value(); }
+
+bool Resources::Read(std::string_view path, std::string& out, std::string& error)
+{
+    const std::optional<std::string> full = Locate(path);
+    if (!full) {
+        error = "no asset '" + std::string(path) + "' in " + (Root().empty() ? "the package" : Root());
+        return false;
+    }
+    SDL_RWops* file = SDL_RWFromFile(full->c_str(), "rb");
+    const bool complete = file && ReadAll(file, out);
+    if (file) SDL_RWclose(file);
+    if (!complete) error = "cannot read " + *full;
+    return complete;
+}
+
+std::optional<std::string> Resources::ReadText(std::string_view path)
+{
+    std::string text, error;
+    if (Read(path, text, error)) return text;
+    Log::Warning("resources: " + error);
     return std::nullopt;
 }
 
 std::optional<std::vector<uint8_t>> Resources::ReadBytes(std::string_view path)
 {
-    const std::optional<std::string> full = Locate(path);
-    if (!full) {
-        Log::Warning("resources: no asset '" + std::string(path) + "' in the assets folder");
-        return std::nullopt;
-    }
-    SDL_RWops* file = SDL_RWFromFile(full->c_str(), "rb");
-    const Sint64 size = file ? SDL_RWsize(file) : -1;
-    std::vector<uint8_t> bytes(size > 0 ? static_cast<size_t>(size) : 0);
-    const bool complete = size >= 0 && SDL_RWread(file, bytes.data(), 1, bytes.size()) == bytes.size();
-    if (file) SDL_RWclose(file);
-    if (!complete) {
-        Log::Warning("resources: cannot read " + *full);
-        return std::nullopt;
-    }
-    return bytes;
-}
-
-std::optional<std::string> Resources::ReadText(std::string_view path)
-{
-    std::optional<std::vector<uint8_t>> bytes = ReadBytes(path);
-    if (!bytes) return std::nullopt;
-    return std::string(bytes->begin(), bytes->end());
+    std::optional<std::string> text = ReadText(path);
+    if (!text) return std::nullopt;
+    return std::vector<uint8_t>(text->begin(), text->end());
 }
 
 } // namespace dh

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "platform/log/Log.h"
-#include "platform/scene/SceneAssets.h"
+#include "platform/resources/Resources.h"
 
 namespace dh {
 
@@ -32,7 +32,7 @@ std::string SceneCatalog::FileOf(std::string_view name) { return "scenes/" + std
 
 bool SceneCatalog::Has(std::string_view name)
 {
-    return IsValidName(name) && (FindBuilder(name) || SceneAssets::Exists(FileOf(name)));
+    return IsValidName(name) && (FindBuilder(name) || Resources::Exists(FileOf(name)));
 }
 
 bool SceneCatalog::IsValidName(std::string_view name)

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 
-#include "platform/scene/SceneAssets.h"
+#include "platform/resources/Resources.h"
 
 namespace dh {
 
@@ -283,7 +283,7 @@ void Reader::Overrides(const json& j, ObjectData& root, const std::string& path)
 json Parse(const std::string& relative, std::vector<std::string>& problems)
 {
     std::string text, error;
-    if (!SceneAssets::ReadText(relative, text, error)) {
+    if (!Resources::Read(relative, text, error)) {
         problems.push_back(relative + ": " + error);
         return json(json::value_t::discarded);
     }
@@ -319,9 +319,11 @@ std::string SceneFile::PrefabFile(std::string_view name) { return "prefabs/" + s
 
 std::shared_ptr<const ObjectData> SceneFile::ReadPrefab(std::string_view name, std::vector<std::string>& problems)
 {
+    // Keyed by the full path: a test that points the assets elsewhere reads its own prefabs.
+    const std::string cacheKey = Resources::PathOf(PrefabFile(name));
     {
         std::lock_guard lock(cacheMutex);
-        auto it = Cache().find(name);
+        auto it = Cache().find(cacheKey);
         if (it != Cache().end()) {
             problems.insert(problems.end(), it->second.problems.begin(), it->second.problems.end());
             return it->second.tree;
@@ -338,7 +340,7 @@ std::shared_ptr<const ObjectData> SceneFile::ReadPrefab(std::string_view name, s
     prefabsInProgress.pop_back();
     problems.insert(problems.end(), read.problems.begin(), read.problems.end());
     std::lock_guard lock(cacheMutex);
-    return Cache().try_emplace(key, std::move(read)).first->second.tree;
+    return Cache().try_emplace(cacheKey, std::move(read)).first->second.tree;
 }
 
 std::shared_ptr<SceneDocument> SceneFile::ReadScene(std::string_view relativePath, std::atomic<float>* progress)

@@ -4,8 +4,8 @@
 #include <future>
 
 #include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/ObjectBuilder.h"
-#include "platform/scene/SceneAssets.h"
 #include "platform/scene/SceneFile.h"
 
 namespace dh {
@@ -225,7 +225,7 @@ std::shared_ptr<AsyncOperation> SceneManager::Queue(std::string_view name, LoadS
     PendingSceneLoad load{sceneName, mode, std::make_shared<AsyncOperation>(), background, SceneCatalog::FindBuilder(name), {}};
     if (!load.builder) {
         std::string file = SceneCatalog::FileOf(name);
-        if (!SceneAssets::Exists(file)) {
+        if (!Resources::Exists(file)) {
             return MarkFailed(FailedOperation("scene '" + sceneName + "' is not registered and " + file + " does not exist"));
         }
         std::atomic<float>* progress = &load.operation->prepared;

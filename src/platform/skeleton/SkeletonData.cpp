@@ -1,12 +1,11 @@
 #include "platform/skeleton/SkeletonData.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
 
 namespace dh {
 
@@ -240,23 +239,6 @@ void ReadAnimations(const json& root, SkeletonData& data)
     }
 }
 
-std::string& AssetsRoot()
-{
-    static std::string root = DEADHILLS_SOURCE_ASSETS;
-    return root;
-}
-
-bool ReadWholeFile(const std::string& path, std::string& out)
-{
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) return false;
-    Sint64 size = SDL_RWsize(file);
-    out.resize(size > 0 ? static_cast<size_t>(size) : 0);
-    size_t read = out.empty() ? 0 : SDL_RWread(file, out.data(), 1, out.size());
-    SDL_RWclose(file);
-    return read == out.size();
-}
-
 } // namespace
 
 const Attachment* SkinData::Find(int slot, std::string_view attachmentName) const
@@ -300,11 +282,12 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view text, c
 std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& skeletonName)
 {
     static std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> cache;
-    std::string path = AssetsRoot() + "/skeletons/" + skeletonName + ".json";
+    const std::string relative = "skeletons/" + skeletonName + ".json";
+    const std::string path = Resources::PathOf(relative);
     if (auto it = cache.find(path); it != cache.end()) return it->second;
-    std::string text;
-    if (!ReadWholeFile(path, text)) {
-        Log::Error("Skeleton " + skeletonName + ": cannot read " + path);
+    std::string text, error;
+    if (!Resources::Read(relative, text, error)) {
+        Log::Error("Skeleton " + skeletonName + ": " + error);
         return nullptr;
     }
     auto data = Parse(text, path);
@@ -320,7 +303,5 @@ std::shared_ptr<const SkeletonData> SkeletonData::Empty(const std::string& skele
     data->skins.push_back({"default", {}});
     return data;
 }
-
-void SkeletonData::SetAssetsRoot(std::string root) { AssetsRoot() = std::move(root); }
 
 } // namespace dh

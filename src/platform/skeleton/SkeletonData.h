@@ -71,13 +71,11 @@ public:
 
     // Parses a skeleton file; problems are logged with `source` and give nullptr.
     static std::shared_ptr<const SkeletonData> Parse(std::string_view text, const std::string& source);
-    // Reads assets/skeletons/<name>.json once and keeps it for later instances.
+    // Reads the asset skeletons/<name>.json once and keeps it for later instances.
     static std::shared_ptr<const SkeletonData> Load(const std::string& skeletonName);
     // A bare root bone with nothing to draw or play: what a skeleton that cannot load
     // becomes, so callers keep working (their calls log what is missing).
     static std::shared_ptr<const SkeletonData> Empty(const std::string& skeletonName);
-    // Where Load looks; tests and tools point it elsewhere.
-    static void SetAssetsRoot(std::string root);
 };
 
 } // namespace dh

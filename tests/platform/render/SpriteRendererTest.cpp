@@ -9,6 +9,8 @@
 #include "platform/render/SoftwareBackend.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/SpriteRenderer.h"
+#include "support/AssetsRoot.h"
+#include "support/TempDir.h"
 
 namespace dh {
 namespace {
@@ -34,7 +36,6 @@ protected:
     void SetUp() override
     {
         RenderFixture::SetUp();
-        SpriteAtlas::SetDirectory(std::string(DEADHILLS_BUILD_ASSETS) + "/art");
         Screen::width = 200;
         Screen::height = 200;
         camera->orthographicSize = 1.0f;
@@ -149,20 +150,19 @@ TEST_F(SpriteRendererTest, MissingArtDrawsAPlaceholderAndLogsOnce)
 
 TEST_F(SpriteRendererTest, BrokenAtlasFilesAreLoggedNotFatal)
 {
-    const auto dir = std::filesystem::temp_directory_path() / "dh_broken_atlas";
+    const test::TempDir folder;
+    const std::filesystem::path dir = std::filesystem::path(folder.path) / "art";
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "bad.atlas") << "page 0 bad_missing.png 64 64\nsprite x 0 0 0 8 8 100\nnonsense\n";
     std::ofstream(dir / "junk.png") << "not a png";
     std::ofstream(dir / "junk.atlas") << "page 0 junk.png 8 8\nsprite y 0 0 0 8 8 100\n";
-    SpriteAtlas::SetDirectory(dir.string());
+    const test::ScopedAssetsRoot assets(folder.path);
     LogCapture log;
     EXPECT_TRUE(SpriteAtlas::Get("bad/x").placeholder);
     EXPECT_TRUE(SpriteAtlas::Get("junk/y").placeholder);
     EXPECT_TRUE(SpriteAtlas::Get("absent/z").placeholder);
     EXPECT_TRUE(log.Contains("bad_missing.png"));
     EXPECT_TRUE(log.Contains("absent.atlas"));
-    SpriteAtlas::SetDirectory("");
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

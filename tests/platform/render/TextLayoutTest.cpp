@@ -119,13 +119,13 @@ TEST(TextLayoutTest, OutlineSitsBehindTheGlyphs)
 
 TEST(TextLayoutTest, MissingFontSkipsTextButKeepsIcons)
 {
-    Font::SetFaceFile(Font::Style::Regular, "/nonexistent/font.ttf");
+    Font::SetFaceFile(Font::Style::Regular, "fonts/none.ttf");
     LogCapture log;
     TextLayout layout;
     layout.Build("coins <sprite=0>", At(40.0f));
     EXPECT_EQ(layout.Quads().size(), 1u);
-    EXPECT_TRUE(log.Contains("/nonexistent/font.ttf"));
-    Font::SetFaceFile(Font::Style::Regular, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    EXPECT_TRUE(log.Contains("fonts/none.ttf"));
+    Font::SetFaceFile(Font::Style::Regular, "fonts/DejaVuSans.ttf");
 }
 
 TEST(TextLayoutTest, AFullCacheIsRefilledAndLayoutsNoticeIt)

@@ -5,8 +5,8 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/PropertyReader.h"
-#include "platform/scene/SceneAssets.h"
 #include "platform/scene/SceneManager.h"
+#include "support/AssetsRoot.h"
 
 namespace dh {
 
@@ -35,15 +35,14 @@ namespace {
 
 class SceneFileTest : public ::testing::Test {
 protected:
+    test::ScopedAssetsRoot assets{DEADHILLS_TEST_DATA "/scene"};
     void SetUp() override
     {
         HeadlessRunner::ResetRuntime();
-        SceneAssets::SetRoot(DEADHILLS_TEST_DATA "/scene");
     }
     void TearDown() override
     {
         HeadlessRunner::ResetRuntime();
-        SceneAssets::SetRoot({});
     }
     Scene& LoadFileScene()
     {

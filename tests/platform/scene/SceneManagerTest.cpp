@@ -2,8 +2,8 @@
 
 #include "platform/log/Log.h"
 #include "platform/loop/HeadlessRunner.h"
-#include "platform/scene/SceneAssets.h"
 #include "platform/scene/SceneManager.h"
+#include "support/AssetsRoot.h"
 
 namespace dh {
 namespace {
@@ -28,17 +28,16 @@ DH_REGISTER_SCENE("test_beta", BuildBeta);
 
 class SceneManagerTest : public ::testing::Test {
 protected:
+    test::ScopedAssetsRoot assets{DEADHILLS_TEST_DATA "/scene"};
     void SetUp() override
     {
         HeadlessRunner::ResetRuntime();
-        SceneAssets::SetRoot(DEADHILLS_TEST_DATA "/scene");
         builds = 0;
         Counter::destroyed = 0;
     }
     void TearDown() override
     {
         HeadlessRunner::ResetRuntime();
-        SceneAssets::SetRoot({});
     }
     HeadlessRunner runner;
 };

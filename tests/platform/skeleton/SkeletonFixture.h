@@ -1,10 +1,9 @@
 #pragma once
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "platform/skeleton/SkeletonData.h"
+#include "support/TestFiles.h"
 
 namespace dh::test {
 
@@ -12,10 +11,7 @@ namespace dh::test {
 // foot events "down" (0.25 s) and "up" (0.75 s), and a 0.4 s kick.
 inline std::shared_ptr<const SkeletonData> LegSkeleton()
 {
-    std::ifstream file(std::string(DEADHILLS_TEST_DATA) + "/skeletons/leg.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    return SkeletonData::Parse(text.str(), "leg fixture");
+    return SkeletonData::Parse(ReadWholeFile(std::string(DEADHILLS_TEST_DATA) + "/skeletons/leg.json"), "leg fixture");
 }
 
 } // namespace dh::test

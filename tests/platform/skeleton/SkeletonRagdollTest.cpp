@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "platform/physics/HingeJoint2D.h"
 #include "platform/physics/PhysicsFixture.h"
 #include "platform/skeleton/SkeletonFixture.h"
 #include "platform/skeleton/SkeletonRagdoll.h"
 #include "platform/skeleton/SkeletonRenderer.h"
+#include "support/AssetsRoot.h"
 
 namespace dh {
 namespace {
@@ -16,7 +18,7 @@ protected:
     void SetUp() override
     {
         PhysicsTest::SetUp();
-        SkeletonData::SetAssetsRoot(DEADHILLS_TEST_DATA);
+        assets.emplace(DEADHILLS_TEST_DATA);
         GameObject& zombie = Object("Zombie", {3.0f, 2.0f});
         renderer = &zombie.AddComponent<SkeletonRenderer>();
         renderer->skeletonDataName = "leg";
@@ -27,10 +29,11 @@ protected:
     }
     void TearDown() override
     {
-        SkeletonData::SetAssetsRoot(DEADHILLS_SOURCE_ASSETS);
+        assets.reset();
         PhysicsTest::TearDown();
     }
 
+    std::optional<test::ScopedAssetsRoot> assets;
     SkeletonRenderer* renderer = nullptr;
     SkeletonRagdoll* ragdoll = nullptr;
 };

@@ -11,19 +11,12 @@
 #include "platform/log/Log.h"
 #include "platform/store/SqlitePrefs.h"
 #include "support/TempDir.h"
+#include "support/TestFiles.h"
 
 namespace dh {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void Exec(const std::string& file, const char* sql)
 {
@@ -117,7 +110,7 @@ class SqlitePrefsDamageTest : public SqlitePrefsTest, public ::testing::WithPara
 TEST_P(SqlitePrefsDamageTest, DamagedFileIsMovedAsideAndAFreshStoreStarts)
 {
     GetParam().make(file);
-    const std::string original = ReadFile(file);
+    const std::string original = test::ReadWholeFile(file);
     // An earlier casualty keeps its name.
     std::ofstream(file + ".damaged-1") << "older";
 
@@ -129,8 +122,8 @@ TEST_P(SqlitePrefsDamageTest, DamagedFileIsMovedAsideAndAFreshStoreStarts)
         prefs.SetInt("coins", 5);
     }
     EXPECT_TRUE(log.Contains("error: prefs: " + file + " is damaged"));
-    EXPECT_EQ(ReadFile(file + ".damaged-1"), "older");
-    EXPECT_TRUE(ReadFile(file + ".damaged-2") == original) << "the damaged file must be kept as it was";
+    EXPECT_EQ(test::ReadWholeFile(file + ".damaged-1"), "older");
+    EXPECT_TRUE(test::ReadWholeFile(file + ".damaged-2") == original) << "the damaged file must be kept as it was";
     EXPECT_EQ(SqlitePrefs(file).GetInt("coins"), 5);
 }
 

@@ -2,10 +2,10 @@
 
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
-#include "platform/scene/SceneAssets.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiFixture.h"
+#include "support/AssetsRoot.h"
 
 namespace dh::test {
 namespace {
@@ -14,7 +14,7 @@ TEST(SceneFileUiTest, AnInterfaceReadFromASceneFileIsWiredAndTakesTouches)
 {
     HeadlessRunner::ResetRuntime();
     EventSystem::Reset();
-    SceneAssets::SetRoot(DEADHILLS_TEST_DATA "/ui");
+    test::ScopedAssetsRoot assets(DEADHILLS_TEST_DATA "/ui");
     LogCapture log;
     HeadlessRunner runner;
     SceneManager::LoadScene("ui_file");
@@ -37,7 +37,6 @@ TEST(SceneFileUiTest, AnInterfaceReadFromASceneFileIsWiredAndTakesTouches)
     EXPECT_NEAR(strip.content->anchoredPosition.x, -800.0f, 1e-3f);
     EXPECT_FALSE(log.Contains("unknown")) << "every property was read";
 
-    SceneAssets::SetRoot({});
     HeadlessRunner::ResetRuntime();
 }
 

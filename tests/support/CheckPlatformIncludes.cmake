@@ -1,0 +1,20 @@
+# Fails when game code includes SDL, Box2D or SQLite, or a platform header that does:
+# only src/platform may see them, so the game tests headless and ports as packaging.
+#   cmake -DSOURCE=<source tree> -P CheckPlatformIncludes.cmake
+set(forbidden [=[#[ \t]*include[ \t]*[<"](SDL[^>"]*|SDL2/[^>"]*|box2d/[^>"]*|sqlite3\.h|platform/physics/(Box2DAccess|B2Convert|ContactTracker|FixtureBuilder)\.h)[>"]]=])
+file(GLOB_RECURSE sources RELATIVE ${SOURCE} ${SOURCE}/src/*.h ${SOURCE}/src/*.hpp ${SOURCE}/src/*.cpp)
+set(found "")
+foreach(file IN LISTS sources)
+  if(file MATCHES "^src/platform/")
+    continue()
+  endif()
+  file(STRINGS ${SOURCE}/${file} lines REGEX "${forbidden}")
+  foreach(line IN LISTS lines)
+    string(STRIP "${line}" line)
+    string(APPEND found "  ${file}: ${line}\n")
+  endforeach()
+endforeach()
+if(found)
+  message(FATAL_ERROR "Game code includes platform libraries; reach them through src/platform instead:\n${found}")
+endif()
+message(STATUS "${CMAKE_CURRENT_LIST_FILE}: no platform library included outside src/platform")
