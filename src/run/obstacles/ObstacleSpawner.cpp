@@ -93,13 +93,6 @@ int ObstacleSpawner::PickCrateKind() const
     return createIdxs[static_cast<size_t>(Random::Range(0, static_cast<int>(createIdxs.size())))];
 }
 
-int ObstacleSpawner::PlankNumber(const GameObject& marker) const
-{
-    std::smatch match;
-    if (!std::regex_search(marker.name, match, regex)) return 0;
-    return ObstacleId::PlankNumber(match.str());
-}
-
 GameObject* ObstacleSpawner::Take(ObstacleId& marker)
 {
     LevelObjectPooler* pools = LevelObjectPooler::I;
@@ -108,7 +101,7 @@ GameObject* ObstacleSpawner::Take(ObstacleId& marker)
     ObjectPooler* pool = nullptr;
     bool flatDepth = false;
     switch (marker.obstacle) {
-    case ObstacleId::WoodPlank: pool = LevelObjectPooler::At(pools->woodPlankOPs, PlankNumber(markerObject) - 1); break;
+    case ObstacleId::WoodPlank: pool = LevelObjectPooler::At(pools->woodPlankOPs, ObstacleId::PlankNumber(markerObject.name) - 1); break;
     case ObstacleId::Barrel: {
         const BarrelID* id = marker.GetComponent<BarrelID>();
         const int barrelType = id ? static_cast<int>(id->type) : 0;

@@ -1,5 +1,4 @@
 #pragma once
-#include <regex>
 #include <vector>
 
 #include "platform/math/Vector2.h"
@@ -35,13 +34,11 @@ public:
     bool generateByLevel = true;
     std::vector<int> createIdxs;
     bool isTriggered = false;
-    std::regex regex{"\\d+"};
     Vector2 size{2.0f, 2.0f};
 
 private:
     int PickCrateKind() const;
     GameObject* Take(ObstacleId& marker);
-    int PlankNumber(const GameObject& marker) const;
 };
 
 } // namespace dh
