@@ -23,6 +23,13 @@ const char* const kindNames[AchievementsManager::zombieKinds] = {"Small", "Big",
 
 } // namespace
 
+void AchievementsManager::Reset()
+{
+    totalKilledZombies.assign(zombieKinds, 0);
+    totalDistance = 0.0f;
+    maxAvgSpeed = 0.0f;
+}
+
 void AchievementsManager::LoadAchievments()
 {
     const Prefs& prefs = Prefs::Current();

@@ -15,6 +15,8 @@ public:
     static float totalDistance;
     static float maxAvgSpeed;
 
+    // No runs yet: what a fresh game starts from before the saved statistics are read.
+    static void Reset();
     static void LoadAchievments();
     // Adds one run's hits per zombie kind.
     static void SetTotalKilledZombies(const std::vector<int32_t>& killedZombies);

@@ -21,6 +21,14 @@ const bool balancesInReport = (ReportSections::Register("balances",
                                true);
 } // namespace
 
+void BalanceManager::Reset()
+{
+    coins = 0;
+    gems = 0;
+    coinDoubler = 1;
+    onBalanceChanged = nullptr;
+}
+
 void BalanceManager::LoadBalance()
 {
     const Prefs& prefs = Prefs::Current();

@@ -15,6 +15,8 @@ public:
     // Recolours the menu's price labels after a change; the menu sets it while it exists.
     static std::function<void()> onBalanceChanged;
 
+    // Back to a fresh game's values: nothing in either currency, no doubler, nobody listening.
+    static void Reset();
     static void LoadBalance();
     static void SaveBalance();
     static void AddCoins(int32_t amount);

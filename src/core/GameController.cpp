@@ -19,8 +19,27 @@ bool GameController::justShowMap = false;
 std::function<void(const std::string&)> GameController::loadRunScene;
 
 namespace {
-const bool persistentObjectsAtStartUp = (AppRunner::AddStartUpStep([] { GameController::CreatePersistentObjects(); }), true);
+const bool persistentObjectsAtStartUp = (AppRunner::AddStartUpStep([] {
+                                             GameController::ResetSharedState();
+                                             GameController::CreatePersistentObjects();
+                                         }),
+                                         true);
 } // namespace
+
+void GameController::Reset()
+{
+    isLevelUp = false;
+    justShowMap = false;
+}
+
+void GameController::ResetSharedState()
+{
+    Reset();
+    GameDataManager::Reset();
+    BalanceManager::Reset();
+    SoundManager::Reset();
+    AchievementsManager::Reset();
+}
 
 GameObject& GameController::CreatePersistentObjects()
 {

@@ -20,6 +20,12 @@ public:
     // Creates the objects that live for the whole application (progress store, then this),
     // before the first scene, whichever scene that is.
     static GameObject& CreatePersistentObjects();
+    // The menu flags of a fresh game. loadRunScene stays: the scene switcher installs it from
+    // a start-up step of its own, in no set order with the game's start.
+    static void Reset();
+    // Every shared static of the game (this, progress, currencies, sound, statistics) back
+    // to a fresh game's values: at the game's start and in test fixtures.
+    static void ResetSharedState();
 
     void Awake() override;
     void OnDestroy() override;

@@ -188,6 +188,13 @@ void GameDataManager::ResetUpgradeLevels()
     }
 }
 
+void GameDataManager::Reset()
+{
+    showTutorial = true;
+    onCurrentCarAlreadyDropped = nullptr;
+    onCurrentFuelChanged = nullptr;
+}
+
 void GameDataManager::SetTutorial(bool show)
 {
     showTutorial = show;

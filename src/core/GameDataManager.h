@@ -44,6 +44,8 @@ public:
 
     void LoadGameData();
     static void LoadTutorial();
+    // The shared values of a fresh game: the tutorial pending, nobody listening.
+    static void Reset();
     void LoadLevelFuelCosts();
     void ResetGameData();
     void ResetUpgradeLevels();

@@ -42,6 +42,14 @@ void SoundManager::SetSoundVolume(float value)
     Apply(soundSources, soundVolume);
 }
 
+void SoundManager::Reset()
+{
+    musicVolume = 1.0f;
+    soundVolume = 1.0f;
+    musicSources.clear();
+    soundSources.clear();
+}
+
 void SoundManager::LoadSoundSettings()
 {
     Prefs& prefs = Prefs::Current();

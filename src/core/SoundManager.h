@@ -22,6 +22,8 @@ public:
     static float SoundVolume() { return soundVolume; }
     static void SetSoundVolume(float value);
 
+    // Full volumes and no registered sources, as a fresh game starts.
+    static void Reset();
     static void LoadSoundSettings();
 
 private:

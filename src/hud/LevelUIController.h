@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "hud/ResultScreenData.h"
+#include "core/ResultScreenData.h"
 #include "platform/scene/Component.h"
 
 namespace dh {

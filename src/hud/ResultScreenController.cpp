@@ -13,6 +13,13 @@ float ResultScreenController::delay = 0.0f;
 ResultScreenData ResultScreenController::lastShown;
 bool ResultScreenController::open = false;
 
+void ResultScreenController::Reset()
+{
+    delay = 0.0f;
+    lastShown = {};
+    open = false;
+}
+
 void ResultScreenController::ShowGameLostRS(const ResultScreenData& data) { Show(data, false); }
 void ResultScreenController::ShowSectionFinishedRS(const ResultScreenData& data) { Show(data, true); }
 

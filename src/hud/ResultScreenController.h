@@ -1,5 +1,5 @@
 #pragma once
-#include "hud/ResultScreenData.h"
+#include "core/ResultScreenData.h"
 
 namespace dh {
 
@@ -10,6 +10,8 @@ public:
     // 1 while the finish sequence runs: the screen waits before showing itself.
     static float delay;
 
+    // Nothing shown yet: a new run begins.
+    static void Reset();
     static void ShowGameLostRS(const ResultScreenData& data);
     static void ShowSectionFinishedRS(const ResultScreenData& data);
 

@@ -79,21 +79,45 @@ void LevelController::ReadProperties(PropertyReader& reader)
     reader.Read("needToAddSanta2ZombieSkinInList", needToAddSanta2ZombieSkinInList);
 }
 
+void LevelController::Reset()
+{
+    distance = 0.0f;
+    bestDistance = 0.0f;
+    averageSpeed = 0.0f;
+    bestChestsHit = 0.0f;
+    chestsHit = 0;
+    zombiesHit = 0;
+    mostZombiesHit = 0;
+    zombieCoins = 0;
+    gameLost = false;
+    obstacleWeightsCoef = 1.0f;
+    carIndex = 0;
+    totalCoins = 0;
+    ResultScreenController::Reset();
+}
+
+// The shared figures are the new run's before anything else of the scene starts: a car
+// stepping before the first Update must not see the last run's gameLost.
 void LevelController::Awake()
 {
-    if (!I) I = this;
+    if (!I) {
+        I = this;
+        Reset();
+    }
     zombiesHitCounter.assign(zombieKinds, 0);
 }
+
+// Set-up waits for Start so the car loader and camera in the same scene are awake; Start
+// comes before any fixed step or Update of the scene.
+void LevelController::Start() { SetUpRun(); }
 
 void LevelController::OnDestroy()
 {
     if (I == this) I = nullptr;
 }
 
-// Set-up waits for Start so the car loader and camera in the same scene are awake.
 void LevelController::Update()
 {
-    if (!carController) SetUpRun();
     if (Input::BackPressed()) OnBackKey();
     if (carController && !gameLost) RunReport::UpdateDistance(CarDistanceFromStart());
 }
@@ -123,9 +147,6 @@ void LevelController::SetUpRun()
     if (levelUIController) levelUIController->Init();
     if (levelMusicController) levelMusicController->Init();
 
-    distance = averageSpeed = 0.0f;
-    zombiesHit = zombieCoins = chestsHit = 0;
-    gameLost = false;
     for (GameObject* snow : snowParticleSystems) {
         if (snow) snow->SetActive(levelData.enableSnow);
     }

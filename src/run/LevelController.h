@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/LevelData.h"
-#include "hud/ResultScreenData.h"
+#include "core/ResultScreenData.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 
@@ -39,6 +39,9 @@ public:
     static float obstacleWeightsCoef;
     static int32_t carIndex;
     static int32_t totalCoins;
+    // The figures of a run not begun yet; the first run controller of a scene calls it
+    // when it is created, before any other object of the run starts.
+    static void Reset();
 
     // Set in the scene.
     CameraFollow* camerafollow = nullptr;
@@ -65,6 +68,7 @@ public:
 
     void ReadProperties(PropertyReader& reader) override;
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "hud/ResultScreenData.h"
+#include "core/ResultScreenData.h"
 
 namespace dh {
 

@@ -21,20 +21,9 @@ protected:
     {
         Prefs::SetCurrent(&prefs);
         SceneManager::Reset();
-        GameDataManager::SetTutorial(true);
-        GameDataManager::onCurrentCarAlreadyDropped = nullptr;
-        GameDataManager::onCurrentFuelChanged = nullptr;
-        BalanceManager::coins = 0;
-        BalanceManager::gems = 0;
-        BalanceManager::onBalanceChanged = nullptr;
-        GameController::isLevelUp = false;
-        GameController::justShowMap = false;
+        GameController::ResetSharedState();
+        // The switcher's hook, which a fresh game keeps: these tests set their own.
         GameController::loadRunScene = nullptr;
-        AchievementsManager::totalKilledZombies.assign(AchievementsManager::zombieKinds, 0);
-        AchievementsManager::totalDistance = 0.0f;
-        AchievementsManager::maxAvgSpeed = 0.0f;
-        SoundManager::musicVolume = 1.0f;
-        SoundManager::soundVolume = 1.0f;
         prefs.DeleteAll();
     }
     void TearDown() override

@@ -18,15 +18,11 @@ protected:
         Prefs::SetCurrent(&prefs);
         SceneManager::Reset();
         AudioMixer::Instance().Reset();
-        SoundManager::musicVolume = 1.0f;
-        SoundManager::soundVolume = 1.0f;
-        SoundManager::musicSources.clear();
-        SoundManager::soundSources.clear();
+        SoundManager::Reset();
     }
     void TearDown() override
     {
-        SoundManager::musicSources.clear();
-        SoundManager::soundSources.clear();
+        SoundManager::Reset();
         SceneManager::Reset();
         AudioMixer::Instance().Reset();
         Prefs::SetCurrent(nullptr);

@@ -12,6 +12,27 @@ using namespace dh::test;
 
 namespace {
 
+// What another object of a run's scene sees when it starts and when it steps first.
+class FirstLookProbe : public Component {
+public:
+    void Start() override
+    {
+        gameLostAtStart = LevelController::gameLost;
+        distanceAtStart = LevelController::distance;
+    }
+    void FixedUpdate() override
+    {
+        if (stepped) return;
+        stepped = true;
+        carAtFirstStep = LevelController::I && LevelController::I->carController;
+    }
+
+    bool gameLostAtStart = true;
+    float distanceAtStart = -1.0f;
+    bool stepped = false;
+    bool carAtFirstStep = false;
+};
+
 class LevelControllerTest : public RunFixture {
 protected:
     GameDataManager& Progress() { return *GameDataManager::I; }
@@ -35,6 +56,18 @@ protected:
         return prefs.GetBool("level_" + std::to_string(level) + "_" + std::to_string(section) + "unlocked");
     }
 };
+
+TEST_F(LevelControllerTest, ANewRunIsSetUpBeforeAnythingElseOfItsSceneStartsOrSteps)
+{
+    // The last run was lost far along.
+    LevelController::gameLost = true;
+    LevelController::distance = 240.0f;
+    auto& probe = GameObject::Create("Probe").AddComponent<FirstLookProbe>();
+    MakeRun(Flat());
+    EXPECT_FALSE(probe.gameLostAtStart);
+    EXPECT_EQ(probe.distanceAtStart, 0.0f);
+    EXPECT_TRUE(probe.carAtFirstStep);
+}
 
 TEST_F(LevelControllerTest, FinishingASectionAdvancesProgressAsTheTableSays)
 {

@@ -34,6 +34,8 @@ protected:
         prefs.SetInt("showTutorial", 0);
         QuestManager::Clear();
         RunReport::Clear();
+        GameController::ResetSharedState();
+        LevelController::Reset();
         GameController::CreatePersistentObjects();
         GameDataManager::SetTutorial(false);
     }

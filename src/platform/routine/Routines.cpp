@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/log/Log.h"
+#include "platform/routine/HandlePool.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
@@ -14,15 +15,12 @@ namespace {
 struct Entry {
     Routine::Frame frame;
     Component* owner = nullptr;
-    uint32_t generation = 0;
-    bool live = false;
     bool owned = false;          // the scheduler frees the frame
     bool stopRequested = false;  // stopped while resuming: finish once it suspends
 };
 
 struct State {
-    std::vector<Entry> entries;
-    std::vector<uint32_t> freeSlots;
+    HandlePool<Entry> entries;
     std::vector<RoutineHandle> order;  // start order
     uint64_t pass = 1;
 };
@@ -38,10 +36,7 @@ constexpr float kTimeEpsilon = 1e-5f;
 
 Entry* Find(RoutineHandle handle)
 {
-    State& s = S();
-    if (handle.slot >= s.entries.size()) return nullptr;
-    Entry& e = s.entries[handle.slot];
-    return e.live && e.generation == handle.generation ? &e : nullptr;
+    return S().entries.Find(handle.slot, handle.generation);
 }
 
 } // namespace
@@ -49,28 +44,25 @@ Entry* Find(RoutineHandle handle)
 void Routines::Finish(uint32_t slot)
 {
     State& s = S();
-    Entry& e = s.entries[slot];
+    Entry& e = *s.entries.Live(slot);
     Routine::Frame frame = e.frame;
     frame.promise().slot = UINT32_MAX;
     frame.promise().wait = {};
     if (e.owner) --e.owner->runningRoutines;
     bool owned = e.owned;
-    e = Entry{{}, nullptr, e.generation + 1, false, false, false};
-    s.freeSlots.push_back(slot);
+    s.entries.Release(slot);
     if (owned) frame.destroy();
 }
 
 void Routines::Resume(uint32_t slot)
 {
-    Routine::Frame frame = S().entries[slot].frame;
+    Routine::Frame frame = S().entries.Live(slot)->frame;
     frame.promise().wait = {};
     frame.promise().running = true;
     frame.resume();
     frame.promise().running = false;
-    // Entries may have moved: a resumed routine can start others.
-    Entry& e = S().entries[slot];
-    if (!frame.done() && !e.stopRequested) return;
-    RoutineHandle ended{slot, e.generation};
+    if (!frame.done() && !S().entries.Live(slot)->stopRequested) return;
+    RoutineHandle ended{slot, S().entries.Generation(slot)};
     bool finished = frame.done();
     Finish(slot);
     if (finished) ResumeWaitingFor(ended);
@@ -94,23 +86,15 @@ void Routines::ResumeWaitingFor(RoutineHandle child)
 RoutineHandle Routines::Register(Component& owner, Routine::Frame frame, bool owned)
 {
     State& s = S();
-    uint32_t slot;
-    if (!s.freeSlots.empty()) {
-        slot = s.freeSlots.back();
-        s.freeSlots.pop_back();
-    } else {
-        slot = static_cast<uint32_t>(s.entries.size());
-        s.entries.push_back({});
-    }
-    Entry& e = s.entries[slot];
+    const uint32_t slot = s.entries.Acquire();
+    Entry& e = *s.entries.Live(slot);
     e.frame = frame;
     e.owner = &owner;
-    e.live = true;
     e.owned = owned;
     e.stopRequested = false;
     ++owner.runningRoutines;
     frame.promise().slot = slot;
-    RoutineHandle handle{slot, e.generation};
+    RoutineHandle handle{slot, s.entries.Generation(slot)};
     s.order.push_back(handle);
     Resume(slot);
     return Find(handle) ? handle : RoutineHandle{};
@@ -201,7 +185,8 @@ void Routine::Drop()
 bool Routine::promise_type::ChildAwaiter::await_suspend(Routine::Frame waiting)
 {
     uint32_t slot = waiting.promise().slot;
-    Component* owner = slot < S().entries.size() ? S().entries[slot].owner : nullptr;
+    const Entry* entry = S().entries.Live(slot);
+    Component* owner = entry ? entry->owner : nullptr;
     if (!owner) return false;
     started = Routines::Start(*owner, std::move(child));
     if (!Routines::IsRunning(started)) return false;
@@ -279,14 +264,14 @@ uint64_t Routines::CurrentPass() { return S().pass; }
 RoutineHandle Routines::HandleOf(Routine::Frame frame)
 {
     uint32_t slot = frame.promise().slot;
-    if (slot >= S().entries.size()) return {};
-    return {slot, S().entries[slot].generation};
+    if (!S().entries.Live(slot)) return {};
+    return {slot, S().entries.Generation(slot)};
 }
 
 void Routines::Forget(Routine::Frame frame)
 {
     uint32_t slot = frame.promise().slot;
-    Entry& e = S().entries[slot];
+    Entry& e = *S().entries.Live(slot);
     // Dropped by its keeper while it runs: the scheduler frees it once it suspends.
     e.owned = true;
     if (frame.promise().running) {

@@ -28,16 +28,4 @@ void MemoryPrefs::DeleteKey(std::string_view key)
     if (it != values.end()) values.erase(it);
 }
 
-namespace {
-Prefs* currentPrefs = nullptr;
-}
-
-Prefs& Prefs::Current()
-{
-    static MemoryPrefs fallback;
-    return currentPrefs ? *currentPrefs : fallback;
-}
-
-void Prefs::SetCurrent(Prefs* prefs) { currentPrefs = prefs; }
-
 } // namespace dh

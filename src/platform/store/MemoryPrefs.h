@@ -6,7 +6,7 @@
 
 namespace dh {
 
-// A store that lives in memory only: tests, and the fallback when no file can be opened.
+// A store that lives in memory only, for tests.
 class MemoryPrefs : public Prefs {
 public:
     using Value = std::variant<int, float, std::string, std::vector<int>, std::vector<float>, std::vector<bool>>;

@@ -35,7 +35,8 @@ public:
     bool GetBool(std::string_view key, bool defaultValue = false) const { return GetInt(key, defaultValue ? 1 : 0) == 1; }
     void SetBool(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }
 
-    // The store the game uses: the app installs SqlitePrefs, tests a MemoryPrefs.
+    // The store the game uses: the app installs SqlitePrefs, tests a MemoryPrefs. Without
+    // one, Current() logs and aborts.
     static Prefs& Current();
     static void SetCurrent(Prefs* prefs);
 };

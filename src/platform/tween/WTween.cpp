@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/log/Log.h"
+#include "platform/routine/HandlePool.h"
 #include "platform/time/Time.h"
 
 namespace dh {
@@ -20,8 +21,6 @@ struct Item {
 };
 
 struct TweenData {
-    uint32_t generation = 0;
-    bool live = false;
     std::unique_ptr<TweenTrack> track;  // none for sequences and delayed calls
     float duration = 0.0f;
     float delay = 0.0f;
@@ -55,8 +54,7 @@ struct TweenData {
 };
 
 struct State {
-    std::vector<std::unique_ptr<TweenData>> slots;
-    std::vector<uint32_t> freeSlots;
+    HandlePool<TweenData> slots;
     std::vector<Tween> order;  // creation order
 };
 
@@ -69,10 +67,7 @@ State& S()
 
 TweenData* Find(Tween h)
 {
-    State& s = S();
-    if (h.slot >= s.slots.size()) return nullptr;
-    TweenData* d = s.slots[h.slot].get();
-    return d->live && d->generation == h.generation ? d : nullptr;
+    return S().slots.Find(h.slot, h.generation);
 }
 
 void Finish(Tween h);
@@ -119,10 +114,7 @@ void Finish(Tween h)
     d->finishing = true;
     for (Item& item : d->items) Finish(item.child);
     if (d->onKill) d->onKill();
-    uint32_t generation = d->generation + 1;
-    *d = TweenData{};
-    d->generation = generation;
-    S().freeSlots.push_back(h.slot);
+    S().slots.Release(h.slot);
 }
 
 struct LoopPoint {
@@ -291,9 +283,9 @@ std::vector<Tween> Matching(const TweenTag& tag)
 {
     std::vector<Tween> found;
     State& s = S();
-    for (uint32_t i = 0; i < s.slots.size(); ++i) {
-        const TweenData& d = *s.slots[i];
-        if (d.live && !d.killRequested && Matches(d, tag)) found.push_back(Tween(i, d.generation));
+    for (uint32_t i = 0; i < s.slots.Size(); ++i) {
+        const TweenData* d = s.slots.Live(i);
+        if (d && !d->killRequested && Matches(*d, tag)) found.push_back(Tween(i, s.slots.Generation(i)));
     }
     return found;
 }
@@ -322,20 +314,12 @@ TweenData& Data(Tween h) { return *Find(h); }
 Tween WTween::Make(std::unique_ptr<TweenTrack> track, float duration)
 {
     State& s = S();
-    uint32_t slot;
-    if (!s.freeSlots.empty()) {
-        slot = s.freeSlots.back();
-        s.freeSlots.pop_back();
-    } else {
-        slot = static_cast<uint32_t>(s.slots.size());
-        s.slots.push_back(std::make_unique<TweenData>());
-    }
-    TweenData& d = *s.slots[slot];
-    d.live = true;
+    const uint32_t slot = s.slots.Acquire();
+    TweenData& d = *s.slots.Live(slot);
     d.track = std::move(track);
     d.duration = std::max(duration, 0.0f);
     d.createdFrame = Time::frameCount;
-    Tween h(slot, d.generation);
+    Tween h(slot, s.slots.Generation(slot));
     s.order.push_back(h);
     return h;
 }
@@ -393,9 +377,9 @@ std::vector<Tween> Roots()
 {
     std::vector<Tween> roots;
     State& s = S();
-    for (uint32_t i = 0; i < s.slots.size(); ++i) {
-        const TweenData& d = *s.slots[i];
-        if (d.live && d.parent == kNone) roots.push_back(Tween(i, d.generation));
+    for (uint32_t i = 0; i < s.slots.Size(); ++i) {
+        const TweenData* d = s.slots.Live(i);
+        if (d && d->parent == kNone) roots.push_back(Tween(i, s.slots.Generation(i)));
     }
     return roots;
 }
@@ -422,17 +406,19 @@ int WTween::ActiveCount() { return static_cast<int>(Roots().size()); }
 void WTween::KillTarget(const void* target)
 {
     State& s = S();
-    for (uint32_t i = 0; i < s.slots.size(); ++i) {
-        const TweenData& d = *s.slots[i];
-        if (d.live && d.target == target) Finish(Tween(i, d.generation));
+    for (uint32_t i = 0; i < s.slots.Size(); ++i) {
+        const TweenData* d = s.slots.Live(i);
+        if (d && d->target == target) Finish(Tween(i, s.slots.Generation(i)));
     }
 }
 
 void WTween::Reset()
 {
     State& s = S();
-    s.slots.clear();
-    s.freeSlots.clear();
+    // Freed, not forgotten: a handle kept from before never names a later tween.
+    for (uint32_t i = 0; i < s.slots.Size(); ++i) {
+        if (s.slots.Live(i)) s.slots.Release(i);
+    }
     s.order.clear();
 }
 

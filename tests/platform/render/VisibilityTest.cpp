@@ -4,16 +4,12 @@
 #include "RenderFixture.h"
 #include "platform/loop/GameLoop.h"
 #include "platform/render/SpriteRenderer.h"
+#include "support/VisibilityLog.h"
 
 namespace dh {
 namespace {
 
-class VisibilityLog : public Component {
-public:
-    std::vector<std::string> events;
-    void OnBecameVisible() override { events.push_back("visible"); }
-    void OnBecameInvisible() override { events.push_back("invisible"); }
-};
+using test::VisibilityLog;
 
 class VisibilityTest : public RenderFixture {
 protected:

@@ -13,16 +13,12 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonRagdoll.h"
 #include "platform/skeleton/SkeletonRenderer.h"
+#include "support/VisibilityLog.h"
 
 namespace dh {
 namespace {
 
-class VisibilityLog : public Component {
-public:
-    std::vector<std::string> events;
-    void OnBecameVisible() override { events.push_back("visible"); }
-    void OnBecameInvisible() override { events.push_back("invisible"); }
-};
+using test::VisibilityLog;
 
 class SkeletonSceneTest : public ::testing::Test {
 protected:

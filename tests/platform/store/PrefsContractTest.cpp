@@ -99,5 +99,12 @@ TYPED_TEST(PrefsContractTest, SetReplacesKindAndDeleteRemoves)
     EXPECT_EQ(p.GetInt("after"), 4);
 }
 
+// Code that saves without a store must not write into a quiet stand-in and lose it.
+TEST(PrefsCurrentDeathTest, WithoutAStoreTheGameStopsLoudly)
+{
+    Prefs::SetCurrent(nullptr);
+    EXPECT_DEATH(Prefs::Current().SetInt("coins", 5), "no preferences store");
+}
+
 } // namespace
 } // namespace dh

@@ -160,5 +160,23 @@ TEST_F(WTweenTest, RelativePunchAndSelfKillInCallback)
     EXPECT_FALSE(self.IsActive());
 }
 
+// A handle outlives what it named, through a kill or a reset of everything: it must not
+// reach the tween that takes the slot next.
+TEST_F(WTweenTest, AnOldHandleNeverNamesALaterTween)
+{
+    Tween killed = FloatTween(1.0f, 1.0f);
+    killed.Kill();
+    Tween fromBeforeReset = FloatTween(1.0f, 1.0f);
+    WTween::Reset();
+    Tween later = FloatTween(2.0f, 1.0f);
+    Tween another = FloatTween(3.0f, 1.0f);
+    EXPECT_TRUE(later.IsActive());
+    EXPECT_TRUE(another.IsActive());
+    EXPECT_FALSE(killed.IsActive());
+    EXPECT_FALSE(fromBeforeReset.IsActive());
+    fromBeforeReset.Kill();
+    EXPECT_TRUE(later.IsActive() && another.IsActive()) << "killing through an old handle touched a new tween";
+}
+
 } // namespace
 } // namespace dh

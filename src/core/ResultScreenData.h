@@ -3,7 +3,7 @@
 
 namespace dh {
 
-// What a finished or failed run hands to the results screen.
+// What a finished or failed run hands to the results screen: a plain record both sides read.
 struct ResultScreenData {
     float sectionLength = 0.0f;
     float bestDistance = 0.0f;
