@@ -47,17 +47,11 @@ TEST_P(AllSectionsTest, TheLevelsFullyUpgradedCarFinishesOnAutopilot)
     EXPECT_EQ(result["runs"][0]["end"], "finished") << Name(s) << " ended at " << result["runs"][0]["distance"];
 }
 
-// Not finished yet: the level 6 sections open on a bridge over a deep dip that collapses
-// under a car still slow from the start, and lvl_9_2 stops short at about 336 m.
-bool KnownNotToFinish(const Section& s) { return s.level == 6 || (s.level == 9 && s.section == 2); }
-
 std::vector<Section> Sections()
 {
     std::vector<Section> all;
     for (int level = 1; level <= 12; ++level) {
-        for (int section = 1; section <= 3; ++section) {
-            if (!KnownNotToFinish({level, section})) all.push_back({level, section});
-        }
+        for (int section = 1; section <= 3; ++section) all.push_back({level, section});
     }
     return all;
 }

@@ -57,9 +57,16 @@ void BrokenBeamCrate::OnDisable()
     if (isDestroyed) ResetCrate();
 }
 
+void BrokenBeamCrate::OnBecameInvisible()
+{
+    if (isActivated) ResetCrate();
+}
+
 void BrokenBeamCrate::Fall()
 {
     isActivated = true;
+    // Falling, it no longer holds the car: the car drives on through the debris.
+    gameObject().layer = Layers::CRATEPART;
     if (SoundManager::IsSoundEnabled() && audioSource) audioSource->PlayOneShot(audiClips[0], Random::Range(0.5f, 0.7f));
     rb2D->SetBodyType(RigidbodyType2D::Dynamic);
     rb2D->WakeUp();
@@ -100,7 +107,8 @@ void BrokenBeamCrate::ResetCrate()
     rb2D->SetBodyType(RigidbodyType2D::Kinematic);
     boxColl2D->SetEnabled(true);
     spriteRenderer->SetEnabled(true);
-    // A crate back in its pool must be able to fall and break again.
+    // A crate back in its pool must be able to hold the car, fall and break again.
+    gameObject().layer = Layers::BROKENBEAMCRATE;
     isDestroyed = false;
     isActivated = false;
 }

@@ -15,7 +15,8 @@ class Rigidbody2D;
 class SpriteRenderer;
 
 // One segment of a replaced beam, taken from a pool: it rests until the car touches it,
-// then falls, and breaks into shards on a hard landing or on a wreck.
+// then falls, and breaks into shards on a hard landing or on a wreck. A fallen segment is
+// debris the car drives through, back in its pool once out of sight.
 class BrokenBeamCrate : public Component {
 public:
     void ReadProperties(PropertyReader& reader) override;
@@ -23,6 +24,7 @@ public:
     void Start() override;
     void OnCollisionEnter2D(const Collision2D& collision) override;
     void OnDisable() override;
+    void OnBecameInvisible() override;
 
     void Fall();
     void Break(Vector2 force);
