@@ -2,7 +2,6 @@
 
 #include "app/Autopilot.h"
 
-#include "core/GameController.h"
 #include "demo/RenderDemo.h"
 #include "platform/app/AppRunner.h"
 #include "platform/audio/AudioSystem.h"
@@ -23,19 +22,11 @@ void SaveScreenshot(const std::string& path)
     if (!RenderSystem::SaveScreenshot(path)) Log::Error("cannot save the screenshot " + path);
 }
 
-// Until the splash screen and the menu exist, the game opens on the player's current
-// section (the tutorial on a first start).
-void BuildStartScene(Scene&)
-{
-    if (GameController::I) GameController::I->PlayGame();
-}
-
 void StartServices()
 {
     RenderSystem::Init(AppRunner::Window());
     AudioSystem::Init();
     if (!SceneCatalog::Has("render_demo")) SceneCatalog::Register("render_demo", BuildRenderDemo);
-    if (!SceneCatalog::Has(AppRunner::kFirstScene)) SceneCatalog::Register(AppRunner::kFirstScene, BuildStartScene);
     RunReport::RegisterReportSections();
     if (Options::Current().autopilot) Autopilot::Install();
     AppRunner::AddEventHandler(Input::HandleEvent);

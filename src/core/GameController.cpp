@@ -88,19 +88,21 @@ std::string GameController::SectionSceneName(int levelID, int sectionID)
     return "lvl_" + std::to_string(levelID) + "_" + std::to_string(sectionID);
 }
 
-void GameController::PlayGame()
+std::string GameController::CurrentSectionScene()
 {
     const GameDataManager* progress = GameDataManager::I;
-    if (GameDataManager::ShowTutorial() || !progress) PlayGame(std::string(tutorialScene));
-    else PlayGame(SectionSceneName(progress->LevelID(), progress->SectionID()));
+    if (GameDataManager::ShowTutorial() || !progress) return tutorialScene;
+    return SectionSceneName(progress->LevelID(), progress->SectionID());
 }
+
+void GameController::PlayGame() { PlayGame(CurrentSectionScene()); }
 
 void GameController::PlayGame(int levelID, int sectionID) { PlayGame(SectionSceneName(levelID, sectionID)); }
 
 void GameController::PlayGame(const std::string& levelName)
 {
     isLevelUp = false;
-    // Without the loading screens the section scene loads directly.
+    // Without the scene switcher (tests, tools) the section scene loads directly.
     if (loadRunScene) loadRunScene(levelName);
     else SceneManager::LoadScene(levelName);
 }

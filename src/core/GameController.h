@@ -36,6 +36,9 @@ public:
     void ResetGameData();
 
     static std::string SectionSceneName(int levelID, int sectionID);
+    // The scene the play button starts: the tutorial while it is pending, else the
+    // player's current section.
+    static std::string CurrentSectionScene();
     static constexpr const char* tutorialScene = "lvl_tutorial";
     static constexpr int tutorialCoinFloor = 50;
 

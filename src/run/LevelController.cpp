@@ -11,6 +11,7 @@
 #include "core/TableLoader.h"
 #include "core/Utilities.h"
 #include "hud/LevelMusicController.h"
+#include "localization/LevelTextController.h"
 #include "hud/LevelUIController.h"
 #include "hud/ResultScreenController.h"
 #include "platform/input/Input.h"
@@ -58,8 +59,8 @@ constexpr int zombieKinds = 4;
 constexpr int bigZombie = 1;
 
 GameDataManager& Progress() { return *GameDataManager::I; }
-std::string Text(float v) { return Utilities::ToText(v); }
-std::string Text(int v) { return Utilities::ToText(v); }
+std::string AsText(float v) { return Utilities::ToText(v); }
+std::string AsText(int v) { return Utilities::ToText(v); }
 
 } // namespace
 
@@ -68,6 +69,7 @@ void LevelController::ReadProperties(PropertyReader& reader)
     reader.Ref("camerafollow", camerafollow);
     reader.Ref("levelUIController", levelUIController);
     reader.Ref("levelMusicController", levelMusicController);
+    reader.Ref("levelTextController", levelTextController);
     reader.Ref("myVirtualCursor", myVirtualCursor);
     reader.Ref("parallax", parallax);
     reader.RefList("otherParallaxes", otherParallaxes);
@@ -146,6 +148,7 @@ void LevelController::SetUpRun()
     if (camerafollow) camerafollow->Init();
     if (levelUIController) levelUIController->Init();
     if (levelMusicController) levelMusicController->Init();
+    if (levelTextController) levelTextController->Init();
 
     for (GameObject* snow : snowParticleSystems) {
         if (snow) snow->SetActive(levelData.enableSnow);
@@ -399,12 +402,12 @@ void LevelController::WriteResultEvent()
     float distanceDiff = prefs.HasKey("prevDistance") ? distance - prefs.GetFloat("prevDistance") : 0.0f;
     prefs.SetFloat("prevDistance", distance);
     Utilities::PrintEventData("result_event", {
-        {"result_event_sectionNumber", Text(progress.SectionID())},
-        {"result_event_levelNumber", Text(progress.LevelID())},
-        {"result_event_distanceDiff", Text(distanceDiff)},
-        {"result_event_small_zombies", Text(zombiesHitCounter[0])},
-        {"result_event_big_zombies", Text(zombiesHitCounter[1])},
-        {"result_event_large_zombies", Text(zombiesHitCounter[2])},
+        {"result_event_sectionNumber", AsText(progress.SectionID())},
+        {"result_event_levelNumber", AsText(progress.LevelID())},
+        {"result_event_distanceDiff", AsText(distanceDiff)},
+        {"result_event_small_zombies", AsText(zombiesHitCounter[0])},
+        {"result_event_big_zombies", AsText(zombiesHitCounter[1])},
+        {"result_event_large_zombies", AsText(zombiesHitCounter[2])},
     });
 }
 
@@ -414,18 +417,18 @@ void LevelController::WriteSectionFinishedEvents()
     const int level = progress.LevelID();
     const int section = progress.SectionID();
     Utilities::PrintEventData("sectionFinishedEvent_lvl" + std::to_string(level) + "_sec" + std::to_string(section),
-                              {{"totalUpgrades", Text(progress.GetTotalUpgrades(progress.CarID()))},
-                               {"number_of_attempts", Text(Prefs::Current().GetInt(numberOfAttemptsKEY, 0))}});
+                              {{"totalUpgrades", AsText(progress.GetTotalUpgrades(progress.CarID()))},
+                               {"number_of_attempts", AsText(Prefs::Current().GetInt(numberOfAttemptsKEY, 0))}});
     try {
         Utilities::PrintEventData("result_milestone_event", {
-            {"levelID", Text(level)},
-            {"sectionID", Text(section)},
-            {"coins", Text(BalanceManager::coins)},
-            {"ach_total_small_zombies", Text(AchievementsManager::GetTotalKilledZombies(0))},
-            {"ach_total_big_zombies", Text(AchievementsManager::GetTotalKilledZombies(1))},
-            {"ach_total_large_zombies", Text(AchievementsManager::GetTotalKilledZombies(2))},
-            {"ach_total_distance", Text(AchievementsManager::totalDistance)},
-            {"ach_max_avg_speed", Text(AchievementsManager::maxAvgSpeed)},
+            {"levelID", AsText(level)},
+            {"sectionID", AsText(section)},
+            {"coins", AsText(BalanceManager::coins)},
+            {"ach_total_small_zombies", AsText(AchievementsManager::GetTotalKilledZombies(0))},
+            {"ach_total_big_zombies", AsText(AchievementsManager::GetTotalKilledZombies(1))},
+            {"ach_total_large_zombies", AsText(AchievementsManager::GetTotalKilledZombies(2))},
+            {"ach_total_distance", AsText(AchievementsManager::totalDistance)},
+            {"ach_max_avg_speed", AsText(AchievementsManager::maxAvgSpeed)},
         });
     } catch (const std::exception& error) {
         Log::Error(error.what());

@@ -14,6 +14,7 @@ class CameraFollow;
 class CarController;
 class Button;
 class LevelMusicController;
+class LevelTextController;
 class MyVirtualCursor;
 class LevelUIController;
 class Parallax;
@@ -47,6 +48,7 @@ public:
     CameraFollow* camerafollow = nullptr;
     LevelUIController* levelUIController = nullptr;
     LevelMusicController* levelMusicController = nullptr;
+    LevelTextController* levelTextController = nullptr;
     MyVirtualCursor* myVirtualCursor = nullptr;
     Parallax* parallax = nullptr;
     std::vector<Parallax*> otherParallaxes;

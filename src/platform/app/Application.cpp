@@ -41,11 +41,22 @@ std::string DeviceLocale()
     return {};
 #else
     // The locale the user interface speaks, in POSIX order of precedence.
+    std::string locale;
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(name);
-        if (value && *value) return value;
+        if (value && *value) {
+            locale = value;
+            break;
+        }
     }
-    return {};
+    // As gettext does, the LANGUAGE priority list wins unless the locale is plain C.
+    const char* priorities = std::getenv("LANGUAGE");
+    const bool plain = locale.empty() || locale == "C" || locale == "POSIX";
+    if (priorities && *priorities && !plain) {
+        const std::string_view list(priorities);
+        return std::string(list.substr(0, list.find(':')));
+    }
+    return locale;
 #endif
 }
 

@@ -180,6 +180,21 @@ AudioClipPtr ChestRewardClaim(const char* name)
     return b.Build(name, 0.75f);
 }
 
+// The studio logo: a low metal hit, then a rising power chord that rings out.
+AudioClipPtr LogoSting(const char* name)
+{
+    SoundBuilder b(1.6f, 22);
+    b.Add({.wave = Wave::Noise, .length = 0.15f, .attack = 0.001f, .decay = 0.05f, .gain = 0.35f, .filter = Filter::LowPass, .cutoff = 900});
+    b.Add({.wave = Wave::Sine, .length = 0.5f, .freq = Midi(36), .freqEnd = Midi(31), .freqTau = 0.2f, .attack = 0.002f, .decay = 0.25f, .gain = 0.6f});
+    Bell(b, 0.02f, 220, 0.25f, 1.0f);
+    for (float note : {45.0f, 52.0f, 57.0f}) {
+        b.Add({.wave = Wave::Square, .at = 0.18f, .length = 1.3f, .freq = Midi(note), .attack = 0.03f, .decay = 0.6f, .gain = 0.16f,
+               .filter = Filter::LowPass, .cutoff = 1400});
+    }
+    b.Echo(0.14f, 0.3f, 0.25f);
+    return b.Build(name, 0.75f);
+}
+
 } // namespace
 
 std::vector<ClipRecipe> InterfaceSounds::Recipes()
@@ -190,7 +205,7 @@ std::vector<ClipRecipe> InterfaceSounds::Recipes()
         {"chestCollected", ChestCollected}, {"stageCompleted", StageCompleted},
         {"doubleReward", DoubleReward}, {"redEyes", RedEyes},
         {"outOfFuel", OutOfFuel},       {"mapCheckpoint", MapCheckpoint},
-        {"chestRewardClaim", ChestRewardClaim},
+        {"chestRewardClaim", ChestRewardClaim}, {"logoSting", LogoSting},
     };
 }
 

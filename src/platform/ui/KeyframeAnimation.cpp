@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/PropertyReader.h"
 #include "platform/time/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
@@ -28,6 +31,26 @@ template <class T> T Evaluate(const std::vector<KeyframeAnimation::Key<T>>& keys
         return keys[i - 1].value + (keys[i].value - keys[i - 1].value) * t;
     }
     return keys.back().value;
+}
+
+// Keys as [time, value] or [time, x, y]; a key of another shape is reported and skipped.
+template <class T> void ReadKeys(const nlohmann::json& clip, const char* track, std::vector<KeyframeAnimation::Key<T>>& keys,
+                                 PropertyReader& reader)
+{
+    const auto found = clip.find(track);
+    if (found == clip.end()) return;
+    constexpr size_t width = std::is_same_v<T, float> ? 2 : 3;
+    for (const nlohmann::json& key : *found) {
+        const bool numbers = key.is_array() && key.size() == width &&
+                             std::all_of(key.begin(), key.end(), [](const nlohmann::json& v) { return v.is_number(); });
+        if (!numbers) {
+            reader.Error(std::string("clips: a ") + track + " key is not [time, value" + (width == 3 ? ", value]" : "]"));
+            continue;
+        }
+        if constexpr (std::is_same_v<T, float>) keys.push_back({key[0].get<float>(), key[1].get<float>()});
+        else keys.push_back({key[0].get<float>(), {key[1].get<float>(), key[2].get<float>()}});
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
 }
 
 } // namespace
@@ -90,6 +113,33 @@ void KeyframeAnimation::Sample(float time)
         const float a = Evaluate(clip.alpha, time);
         if (auto* group = GetComponent<CanvasGroup>()) group->alpha = a;
         else if (auto* graphic = GetComponent<Graphic>()) graphic->color.a = a;
+    }
+}
+
+void KeyframeAnimation::ReadProperties(PropertyReader& reader)
+{
+    reader.Read("defaultClip", defaultClip);
+    reader.Read("playAutomatically", playAutomatically);
+    reader.Read("unscaledTime", unscaledTime);
+    const nlohmann::json* raw = reader.Raw("clips");
+    if (!raw) return;
+    if (!raw->is_array()) {
+        reader.Error("clips: not a list of clips");
+        return;
+    }
+    for (const nlohmann::json& entry : *raw) {
+        if (!entry.is_object()) {
+            reader.Error("clips: a clip is not an object");
+            continue;
+        }
+        Clip clip;
+        if (entry.contains("name") && entry["name"].is_string()) clip.name = entry["name"].get<std::string>();
+        if (entry.contains("loop") && entry["loop"].is_boolean()) clip.loop = entry["loop"].get<bool>();
+        ReadKeys(entry, "position", clip.position, reader);
+        ReadKeys(entry, "scale", clip.scale, reader);
+        ReadKeys(entry, "rotation", clip.rotation, reader);
+        ReadKeys(entry, "alpha", clip.alpha, reader);
+        clips.push_back(std::move(clip));
     }
 }
 

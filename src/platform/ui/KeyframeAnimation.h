@@ -41,6 +41,7 @@ public:
 
     void OnEnable() override;
     void Update() override;
+    void ReadProperties(PropertyReader& reader) override;
 
 private:
     const Clip* playing = nullptr;

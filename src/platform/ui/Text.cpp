@@ -1,5 +1,7 @@
 #include "platform/ui/Text.h"
 
+#include <algorithm>
+
 #include "platform/render/Sprite.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"
@@ -62,20 +64,71 @@ std::string Text::VisibleMarkup() const
     return out;
 }
 
+// Wrapped layouts report the wrap width as theirs, so a word longer than the line only
+// shows in how far its glyphs reach.
+static bool Exceeds(const TextLayout& layout, const Rect& area)
+{
+    float left = 0.0f, right = 0.0f;
+    for (const TextLayout::Quad& quad : layout.Quads()) {
+        left = std::min(left, quad.target.x);
+        right = std::max(right, quad.target.xMax());
+    }
+    const float width = std::max(layout.size().x, right - left);
+    return width > area.width + 0.5f || layout.size().y > area.height + 0.5f;
+}
+
+// The largest size from fontSize down that fits the whole text (not only the characters a
+// typewriter shows yet, so the size holds while it types).
+float Text::FittedFontSize(TextLayout::Settings settings) const
+{
+    const Rect area = rectTransform().rect();
+    TextLayout trial;
+    trial.Build(text, settings);
+    while (Exceeds(trial, area) && settings.fontSize > fontSizeMin) {
+        settings.fontSize = std::max(fontSizeMin, settings.fontSize * 0.92f);
+        trial.Build(text, settings);
+    }
+    return settings.fontSize;
+}
+
 const TextLayout& Text::layout()
 {
-    const TextLayout::Settings settings = CurrentSettings();
+    TextLayout::Settings settings = CurrentSettings();
     const std::string markup = VisibleMarkup();
-    if (!hasLayout || built.Stale() || markup != builtMarkup || !SameSettings(settings, builtSettings)) {
-        built.Build(markup, settings);
-        builtMarkup = markup;
-        builtSettings = settings;
-        hasLayout = true;
+    const bool sameRequest = hasLayout && markup == builtMarkup && builtRequestedSize == settings.fontSize &&
+                             builtAutoSize == autoSize && builtFontSizeMin == fontSizeMin;
+    if (sameRequest && !built.Stale()) {
+        TextLayout::Settings shown = settings;
+        shown.fontSize = builtSettings.fontSize;
+        if (SameSettings(shown, builtSettings)) return built;
     }
+    builtRequestedSize = settings.fontSize;
+    builtAutoSize = autoSize;
+    builtFontSizeMin = fontSizeMin;
+    if (autoSize) settings.fontSize = FittedFontSize(settings);
+    built.Build(markup, settings);
+    builtMarkup = markup;
+    builtSettings = settings;
+    hasLayout = true;
     return built;
 }
 
 Vector2 Text::preferredSize() { return layout().size(); }
+
+float Text::shownFontSize()
+{
+    layout();
+    return builtSettings.fontSize;
+}
+
+bool Text::Overflows()
+{
+    TextLayout::Settings settings = CurrentSettings();
+    settings.fontSize = shownFontSize();
+    TextLayout whole;
+    whole.Build(text, settings);
+    return Exceeds(whole, rectTransform().rect());
+}
 
 void Text::Draw(UIPainter& painter)
 {
@@ -114,6 +167,8 @@ void Text::ReadProperties(PropertyReader& reader)
     reader.Read("wrapping", wrapping);
     reader.Read("outlineWidth", outlineWidth);
     reader.Read("outlineColor", outlineColor);
+    reader.Read("autoSize", autoSize);
+    reader.Read("fontSizeMin", fontSizeMin);
 }
 
 } // namespace dh

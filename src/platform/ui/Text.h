@@ -22,10 +22,17 @@ public:
     Color outlineColor = Color::FromHex(0x1E140E);
     // Characters shown from the start (icons count as one); -1 shows all.
     int maxVisibleCharacters = -1;
+    // Shrinks the font (down to fontSizeMin) until the whole text fits the rect.
+    bool autoSize = false;
+    float fontSizeMin = 24.0f;
 
     // Layout of the current text, rebuilt when anything that shapes it changed.
     const TextLayout& layout();
     Vector2 preferredSize();
+    // The size the text is drawn at (below fontSize when autoSize shrank it).
+    float shownFontSize();
+    // True when the whole text, at the size it is drawn, does not fit inside the rect.
+    bool Overflows();
 
     void Draw(UIPainter& painter) override;
     void ReadProperties(PropertyReader& reader) override;
@@ -33,10 +40,14 @@ public:
 private:
     TextLayout::Settings CurrentSettings() const;
     std::string VisibleMarkup() const;
+    float FittedFontSize(TextLayout::Settings settings) const;
 
     TextLayout built;
     std::string builtMarkup;
     TextLayout::Settings builtSettings;
+    float builtRequestedSize = 0.0f;
+    bool builtAutoSize = false;
+    float builtFontSizeMin = 0.0f;
     bool hasLayout = false;
 };
 

@@ -143,7 +143,8 @@ void UIImage::ReadProperties(PropertyReader& reader)
     std::string spriteName;
     reader.Read("sprite", spriteName);
     if (!spriteName.empty()) SetSprite(spriteName);
-    reader.ReadEnum("type", type);
+    // "type" names the component in scene files, so the image type is "imageType".
+    reader.ReadEnum("imageType", type);
     reader.ReadEnum("fillMethod", fillMethod);
     reader.Read("fillAmount", fillAmount);
     reader.Read("preserveAspect", preserveAspect);

@@ -47,11 +47,15 @@ TEST(ApplicationTest, LocaleNamesBecomeEnglishLanguageNames)
 
 TEST(ApplicationTest, SystemLanguageFollowsTheEnvironmentInPosixOrder)
 {
-    ScopedEnv all("LC_ALL", nullptr), messages("LC_MESSAGES", nullptr), lang("LANG", "es_ES.UTF-8");
+    ScopedEnv list("LANGUAGE", nullptr), all("LC_ALL", nullptr), messages("LC_MESSAGES", nullptr), lang("LANG", "es_ES.UTF-8");
     EXPECT_EQ(Application::SystemLanguage(), "Spanish");
     {
         ScopedEnv over("LC_ALL", "it_IT.UTF-8");
         EXPECT_EQ(Application::SystemLanguage(), "Italian");
+        ScopedEnv first("LANGUAGE", "tr:de");
+        EXPECT_EQ(Application::SystemLanguage(), "Turkish");
+        ScopedEnv plain("LC_ALL", "C");
+        EXPECT_EQ(Application::SystemLanguage(), "Unknown");
     }
     ScopedEnv none("LANG", nullptr);
     EXPECT_EQ(Application::SystemLanguage(), "Unknown");

@@ -248,5 +248,25 @@ TEST_F(DrawTest, ParticlesOnACanvasDrawInSiblingOrderAndNotInTheWorld)
     EXPECT_FLOAT_EQ(v[17].x, 1010.0f) << "the front image comes last";
 }
 
+class TextFitTest : public UiFixture {};
+
+TEST_F(TextFitTest, ACaptionTooBigForItsBoxShrinksUntilItFitsAndNoFurther)
+{
+    Text& caption = Element("Caption", {960, 540}, {300, 60}).AddComponent<Text>();
+    caption.text = "A caption far too long for its little box";
+    caption.fontSize = 48.0f;
+    EXPECT_TRUE(caption.Overflows());
+    caption.autoSize = true;
+    caption.fontSizeMin = 12.0f;
+    EXPECT_LT(caption.shownFontSize(), 48.0f);
+    EXPECT_FALSE(caption.Overflows());
+    caption.text = "Go";
+    EXPECT_FLOAT_EQ(caption.shownFontSize(), 48.0f) << "a text that fits keeps its size";
+    caption.text = "Unbreakablewordthatcannotfitatall";
+    caption.fontSizeMin = 40.0f;
+    EXPECT_FLOAT_EQ(caption.shownFontSize(), 40.0f);
+    EXPECT_TRUE(caption.Overflows()) << "the floor holds even when the text still overflows";
+}
+
 } // namespace
 } // namespace dh::test

@@ -2,8 +2,10 @@
 
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/KeyframeAnimation.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiFixture.h"
 #include "support/AssetsRoot.h"
 
@@ -22,6 +24,14 @@ TEST(SceneFileUiTest, AnInterfaceReadFromASceneFileIsWiredAndTakesTouches)
     Scene& scene = SceneManager::ActiveScene();
     ASSERT_EQ(scene.name, "ui_file");
     EXPECT_NE(scene.Find("Canvas/Volume")->GetComponent<UIImage>(), nullptr) << "Image names the picture too";
+    EXPECT_EQ(scene.Find("Canvas/Volume")->GetComponent<UIImage>()->type, UIImage::Type::Sliced);
+
+    EXPECT_TRUE(scene.Find("Canvas/Hint")->GetComponent<Text>()->autoSize);
+    const KeyframeAnimation& nod = *scene.Find("Canvas/Hint")->GetComponent<KeyframeAnimation>();
+    ASSERT_EQ(nod.clips.size(), 1u);
+    EXPECT_TRUE(nod.clips[0].loop);
+    EXPECT_EQ(nod.clips[0].rotation.size(), 2u);
+    EXPECT_TRUE(nod.clips[0].scale.size() == 1u && log.Contains("a scale key is not [time, value, value]"));
 
     Slider& slider = *scene.Find("Canvas/Volume")->GetComponent<Slider>();
     ASSERT_EQ(slider.fillRect, scene.Find("Canvas/Volume/Fill")->rectTransform());
