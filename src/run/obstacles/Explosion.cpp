@@ -43,8 +43,8 @@ ParticleSystem& MakeBlastEffect(GameObject& owner)
     particles.shapeRadius = 0.4f;
     particles.drag = 2.5f;
     particles.gravityModifier = -0.15f;
-    particles.startColor = Gradient::Between(Color::FromHex(0xFFE066), Color::FromHex(0xFF5A1F));
-    particles.colorOverLifetime = Gradient::Between(Color::White(), Color::FromHex(0x3A3A3A, 0.0f));
+    particles.startColor = Gradient::Between(Color::FromHex(0xFFF4B0), Color::FromHex(0xFF6A1F));
+    particles.colorOverLifetime = Gradient::Between(Color::White(), Color::FromHex(0x4A4036, 0.0f));
     particles.spriteName = "fx/puff";
     particles.sortingLayer = Renderer::Effects;
     return particles;

@@ -1,5 +1,6 @@
 #include "run/scenery/Water.h"
 
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/water/Water2D.h"
 #include "platform/scene/PropertyReader.h"
@@ -21,6 +22,7 @@ void Water::Awake()
 {
     LevelPlaceholder::Awake();
     stillPicture = gameObject().Find("Look");
+    if (stillPicture) stillPicture->GetComponent<SpriteRenderer>()->sortingOrder = -1;
     GameObject& moving = GameObject::Create("Surface", &gameObject());
     {
         // Sized before it wakes and builds its columns.
@@ -28,7 +30,8 @@ void Water::Awake()
         surface = &moving.AddComponent<Water2D>();
         surface->width = size.x;
         surface->depth = size.y;
-        surface->sortingOrder = 8;
+        // Behind the ground, so the banks of the dip hide the pool's square ends.
+        surface->sortingOrder = -1;
     }
 }
 
