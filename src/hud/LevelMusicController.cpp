@@ -89,6 +89,11 @@ void LevelMusicController::PlayOutOfFuel()
     if (!LevelController::gameLost && LevelController::I && LevelController::I->showingLowFuel) PlayEffect("outOfFuel");
 }
 
+void LevelMusicController::PlayZombieSplatSound() { PlayEffect("zombieSplat", 1.1f); }
+
+// Quieter than the rest: many zombies come into view.
+void LevelMusicController::PlayZombieRoarSound() { PlayEffect(Random::Range(0, 99) >= 50 ? "zombieRoar2" : "zombieRoar1", 0.25f); }
+
 void LevelMusicController::PlayEffect(std::string_view clip, float volumeFactor)
 {
     if (!soundSource || !SoundManager::IsSoundEnabled()) return;

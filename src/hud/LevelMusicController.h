@@ -35,6 +35,8 @@ public:
     void PlayChestCollected() { PlayEffect("chestCollected"); }
     void PlayOutOfFuel();
     void PlayShotSound();
+    void PlayZombieSplatSound();
+    void PlayZombieRoarSound();
 
 private:
     void PlayEffect(std::string_view clip, float volumeFactor = 1.0f);

@@ -11,12 +11,14 @@
 #include "platform/scene/PropertyReader.h"
 #include "platform/tween/WTween.h"
 #include "quests/QuestManager.h"
+#include "zombies/Zombie.h"
 
 namespace dh {
 
 namespace {
 
 constexpr float flashSeconds = 0.05f;
+constexpr float shotForcePerKilogram = 3000.0f;
 
 } // namespace
 
@@ -51,8 +53,7 @@ void Gun::Awake()
 void Gun::OnTriggerEnter2D(Collider2D& other)
 {
     if (other.gameObject().layer != Layers::ZOMBIE) return;
-    Rigidbody2D* body = other.attachedRigidbody();
-    Shoot(body ? body->gameObject() : other.gameObject());
+    if (Zombie* zombie = Zombie::Of(other)) Shoot(*zombie);
 }
 
 void Gun::Flash()
@@ -62,7 +63,7 @@ void Gun::Flash()
     WTween::Fade(*flash, 1.0f, flashSeconds).OnComplete([flash] { WTween::Fade(*flash, 0.0f, flashSeconds); });
 }
 
-void Gun::Shoot(GameObject& zombie)
+void Gun::Shoot(Zombie& zombie)
 {
     // Several zombies may arrive in the step that spends the last bullet: an empty gun
     // never fires.
@@ -76,8 +77,12 @@ void Gun::Shoot(GameObject& zombie)
     } else {
         Flash();
     }
-    (void)zombie;
+    const float mass = zombie.body ? zombie.body->mass() : 1.0f;
+    zombie.HitZombie(transform().right() * mass * shotForcePerKilogram);
     QuestManager::PotentionallyProgressedInQuest(1, {QuestManager::QuestTypes::ZOMBIES_4});
+    if (zombie.type == Zombie::ZombieType::Boss) {
+        QuestManager::PotentionallyProgressedInQuest(1, {QuestManager::QuestTypes::EXTRA_4});
+    }
 }
 
 DH_REGISTER_COMPONENT(Gun);

@@ -6,6 +6,7 @@ namespace dh {
 
 class BoxCollider2D;
 class SpriteRenderer;
+class Zombie;
 
 // The car's roof gun: every zombie that enters its sensing area in front of the car is
 // shot while bullets last; the last bullet switches the gun off for the run.
@@ -24,7 +25,7 @@ public:
 
 private:
     void Flash();
-    void Shoot(GameObject& zombie);
+    void Shoot(Zombie& zombie);
 };
 
 } // namespace dh

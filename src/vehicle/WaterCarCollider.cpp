@@ -9,6 +9,7 @@
 #include "run/TriggerArea.h"
 #include "run/scenery/Water.h"
 #include "vehicle/CarController.h"
+#include "zombies/Zombie.h"
 
 namespace dh {
 
@@ -53,6 +54,10 @@ void WaterCarCollider::OnTriggerEnter2D(Collider2D& other)
             car->SetInWaterState(true, water->slowdownForce, water->gravityScale);
             StartCoroutine(RippleAtFrontWheel(car));
         }
+    }
+    if (layer == Layers::ZOMBIE) {
+        // Drowned: dead, and nothing paid.
+        if (Zombie* zombie = Zombie::Of(other)) zombie->KillZombie();
     }
     if (layer == Layers::ZOMBIEBONE) {
         if (Rigidbody2D* bone = other.attachedRigidbody()) bone->SetMass(floatingBoneMass);

@@ -8,7 +8,7 @@ class CarController;
 class Water;
 
 // The trigger over a pool: puts the car into its in-water state while any of its body's
-// colliders is inside, and drowns zombies.
+// colliders is inside, drowns zombies and lightens their bones so ragdolls float.
 class WaterCarCollider : public Component {
 public:
     void ReadProperties(PropertyReader& reader) override;

@@ -15,7 +15,7 @@ void BrokenBeamSpawner::ReadProperties(PropertyReader& reader)
     AuthoredValues::ReadSize(reader, "size", size);
 }
 
-void BrokenBeamSpawner::Awake() { boxCollider2D = &TriggerArea::Add(gameObject(), size); }
+void BrokenBeamSpawner::Awake() { boxCollider2D = TriggerArea::Add(gameObject(), size); }
 
 void BrokenBeamSpawner::OnTriggerEnter2D(Collider2D&)
 {
@@ -23,7 +23,7 @@ void BrokenBeamSpawner::OnTriggerEnter2D(Collider2D&)
     triggered = true;
     if (brokenBeam && !brokenBeam->brakeAll) {
         brokenBeam->CrateBeamParts();
-        boxCollider2D->SetEnabled(false);
+        if (boxCollider2D) boxCollider2D->SetEnabled(false);
     }
     gameObject().SetActive(false);
 }

@@ -19,6 +19,8 @@
 #include "run/CameraShake.h"
 #include "run/obstacles/BarrelBalloon.h"
 #include "vehicle/CarController.h"
+#include "zombies/Zombie.h"
+#include "zombies/ZombieBalloon.h"
 
 namespace dh {
 
@@ -121,11 +123,11 @@ void Explosion::Explode()
     const Vector3 centre = transform().position();
     pushed.clear();
     for (Collider2D* collider : Physics2D::OverlapCircleAll({centre.x, centre.y}, radius, layerMask)) {
+        // Each body once, however many of its colliders the circle meets.
         Rigidbody2D* body = collider->attachedRigidbody();
-        if (!body || body == rigidBody || &body->gameObject() != &collider->gameObject()) continue;
-        if (std::find(pushed.begin(), pushed.end(), body) != pushed.end()) continue;
+        if (!body || body == rigidBody || std::find(pushed.begin(), pushed.end(), body) != pushed.end()) continue;
         pushed.push_back(body);
-        Blast(*body, collider->gameObject());
+        Blast(*body, body->gameObject());
     }
     if (gameObject().activeInHierarchy()) StartCoroutine(DisappearAfterBlast());
 }
@@ -135,8 +137,14 @@ void Explosion::Blast(Rigidbody2D& body, const GameObject& hit)
     if (hit.layer == Layers::CAR) {
         const CarController* car = hit.GetComponentInParent<CarController>();
         AddExplosionForce(body, force * (car ? car->ArmorCoef : 1.0f), radius, upliftModifer);
+    } else if (hit.layer == Layers::ZOMBIE) {
+        // Not normalised: the farther the zombie, the harder it is thrown.
+        const Vector3 offset = hit.transform().position() - transform().position();
+        if (Zombie* zombie = hit.GetComponentInParent<Zombie>()) zombie->HitZombie(Vector2{offset.x, offset.y} * force);
     } else if (auto* balloon = hit.GetComponent<BarrelBalloon>()) {
         balloon->Explode();
+    } else if (auto* zombieBalloon = hit.GetComponent<ZombieBalloon>()) {
+        zombieBalloon->DestroyBalloon();
     } else {
         AddExplosionForce(body, force, radius, upliftModifer);
     }

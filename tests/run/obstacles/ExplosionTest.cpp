@@ -7,6 +7,7 @@
 #include "run/obstacles/BrokenBeam.h"
 #include "run/obstacles/BrokenBeamCrate.h"
 #include "run/obstacles/FlyingBarrel.h"
+#include "zombies/SmallZombie.h"
 
 using namespace dh;
 using namespace dh::test;
@@ -68,25 +69,52 @@ TEST_F(ExplosionTest, AGroundBarrelExplodesOnceOnAHardKnockOrTheSaw)
     EXPECT_EQ(Reports(QuestManager::QuestTypes::BARRELS_2), 1);
 }
 
+TEST_F(ExplosionTest, ABlastKillsTheZombiesInItsRadiusAndPaysForThem)
+{
+    auto zombieAt = [](float x) -> SmallZombie& {
+        GameObject& object = GameObject::Create("Zombie");
+        object.layer = Layers::ZOMBIE;
+        object.transform().SetPosition({x, 0.0f, 0.0f});
+        auto& zombie = object.AddComponent<SmallZombie>();
+        zombie.startAnimation = "idle";
+        return zombie;
+    };
+    // In view, where zombies are awake.
+    SmallZombie& near = zombieAt(9.0f);
+    SmallZombie& far = zombieAt(24.0f);
+    Barrel& barrel = GroundBarrel(6.0f);
+    Step(2);
+    const int coins = LevelController::zombieCoins;
+    barrel.Explode();
+    EXPECT_TRUE(near.ragdollApplied);
+    EXPECT_FALSE(far.ragdollApplied) << "18 m away lies outside the 11 m radius";
+    EXPECT_GT(LevelController::zombieCoins, coins);
+}
+
 TEST_F(ExplosionTest, TheCarBehindABlastIsPushedHalfAsHardWithHalfTheArmourFactor)
 {
+    // The same settled run twice, the blast 3 m behind the car, only the armour differing.
     auto pushAt = [this](float armour) {
+        SetUp();
+        Seconds(1.0f);
         CarController& car = Car();
         car.ArmorCoef = armour;
-        car.body->SetVelocity({});
-        Barrel& barrel = GroundBarrel(car.body->position().x - 3.0f);
-        barrel.transform().SetPosition({car.body->position().x - 3.0f, car.body->position().y, 0.0f});
+        // Up in the air, so no ground contact bends the figures.
+        Transform& root = car.body->transform();
+        root.SetPosition(root.position() + Vector3{0.0f, 8.0f, 0.0f});
+        Step(1);
+        const Vector2 at = car.body->position();
+        const float before = car.body->velocity().x;
+        Barrel& barrel = GroundBarrel(at.x - 3.0f);
+        barrel.transform().SetPosition({at.x - 3.0f, at.y, 0.0f});
         barrel.Explode();
         Step(1);
-        const float pushed = car.body->velocity().x;
-        Seconds(2.0f);
-        return pushed;
+        return car.body->velocity().x - before;
     };
-    Seconds(1.0f);
     const float full = pushAt(1.0f);
     const float half = pushAt(0.5f);
     EXPECT_GT(full, 0.5f);
-    EXPECT_NEAR(half, full / 2.0f, full * 0.15f);
+    EXPECT_NEAR(half, full / 2.0f, full * 0.05f);
 }
 
 TEST_F(ExplosionTest, ABodyLevelWithTheBarrelIsPushedTwiceAndOneAboveOnce)

@@ -8,6 +8,7 @@
 #include "run/scenery/Tree.h"
 #include "run/scenery/Water.h"
 #include "vehicle/WaterCarCollider.h"
+#include "zombies/SmallZombie.h"
 
 using namespace dh;
 using namespace dh::test;
@@ -143,6 +144,18 @@ TEST_F(SceneryTest, ThePoolDivesTheCarOncePerEntryAndGivesItsGravityBack)
 
     collider.OnTriggerEnter2D(*bodyColliders[1]);
     EXPECT_FLOAT_EQ(car.waterSlowdownForce, 0.3f) << "a new entry dives again";
+
+    // A zombie walking in drowns without paying.
+    GameObject& walker = GameObject::Create("Zombie");
+    walker.layer = Layers::ZOMBIE;
+    walker.transform().SetPosition({28.0f, 0.0f, 0.0f});
+    auto& zombie = walker.AddComponent<SmallZombie>();
+    zombie.startAnimation = "walk";
+    Step(2);
+    const int coins = LevelController::zombieCoins;
+    collider.OnTriggerEnter2D(*zombie.colliders[0]);
+    EXPECT_TRUE(zombie.isZombieDead || zombie.ragdollApplied);
+    EXPECT_EQ(LevelController::zombieCoins, coins);
 }
 
 } // namespace
