@@ -33,11 +33,9 @@ TEST_P(AllSectionsTest, TheLevelsFullyUpgradedCarFinishesOnAutopilot)
     std::filesystem::create_directories(data);
     {
         SavedStore store(data + "/prefs.sqlite");
-        store.Put("showTutorial", "int", "0");
+        store.PutFullyUpgradedCar(s.level - 1);
         store.Put("actualStageId", "int", std::to_string(s.level));
         store.Put("actualSectionId", "int", std::to_string(s.section));
-        store.Put("actualCarIndex", "int", std::to_string(s.level - 1));
-        store.Put("car" + std::to_string(s.level - 1), "int[]", "[8,3,3,3,8,3,6,6]");
     }
     const test::RunResult run = RunDeadhills({"--headless", "--scene", Name(s), "--seed", "11", "--autopilot",
                                               "--seconds", "900", "--data-dir", data, "--report", report});
