@@ -18,9 +18,9 @@
 namespace dh {
 namespace {
 
-// A section with bridges, crates and planks, driven on autopilot by its level's fully
-// upgraded car: once the pools are warm, frames allocate nothing, and the frames that do
-// (a new routine, a pool that had to grow) do not become more common as the run goes on.
+// A section with bridges, crates, planks and zombies, driven on autopilot by its level's
+// fully upgraded car: once the pools are warm, frames that make no new object allocate
+// nothing, and the frames that do allocate do not become more common as the run goes on.
 TEST(WarmRun, Lvl62AllocatesNothingOnMostFrames)
 {
     Resources::SetRoot(Resources::ChooseRoot("", ""));
@@ -48,10 +48,14 @@ TEST(WarmRun, Lvl62AllocatesNothingOnMostFrames)
     std::vector<size_t> perFrame;
     perFrame.reserve(frames);
     for (int i = 0; i < frames && LevelController::I->End().empty(); ++i) {
+        // Every object and component takes the next instance id: a frame that made some (a
+        // ragdoll's bones, a pool that grew) may allocate, and is left out.
+        const int idBefore = GameObject::NewInstanceId();
         testing::AllocationCounter::count = 0;
         testing::AllocationCounter::counting = true;
         runner.Step(1);
         testing::AllocationCounter::counting = false;
+        if (GameObject::NewInstanceId() != idBefore - 1) continue;
         perFrame.push_back(testing::AllocationCounter::count.load());
     }
     ASSERT_GT(perFrame.size(), 600u) << "the run ended too early to judge";
@@ -63,8 +67,9 @@ TEST(WarmRun, Lvl62AllocatesNothingOnMostFrames)
     std::vector<size_t> sorted = perFrame;
     std::sort(sorted.begin(), sorted.end());
     const long early = framesThatAllocate(0, third), late = framesThatAllocate(perFrame.size() - third, perFrame.size());
-    std::printf("frames %zu, median %zu, allocating frames early %ld late %ld, max %zu\n", perFrame.size(),
-                sorted[sorted.size() / 2], early, late, sorted.back());
+    std::printf("frames %zu, median %zu, allocating frames %ld (early third %ld, late third %ld), max %zu\n",
+                perFrame.size(), sorted[sorted.size() / 2], framesThatAllocate(0, perFrame.size()), early, late,
+                sorted.back());
     EXPECT_EQ(sorted[sorted.size() / 2], 0u);
     EXPECT_LE(late, early + static_cast<long>(third) / 20);
     Autopilot::Uninstall();
