@@ -14,7 +14,7 @@ namespace dh {
 namespace {
 
 constexpr float trunkWidth = 0.5f;
-constexpr float trunkMass = 4.0f;
+constexpr float trunkMass = 1.5f;   // light enough for the car to push aside
 
 } // namespace
 
