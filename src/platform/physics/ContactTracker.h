@@ -89,10 +89,11 @@ private:
             }
             ::operator delete(p);
         }
+        // Never torn down, so the nodes it keeps stay reachable to the end of the program.
         static std::vector<T*>& Spare()
         {
-            static std::vector<T*> spare;
-            return spare;
+            static auto* spare = new std::vector<T*>();
+            return *spare;
         }
         template <class U> bool operator==(const RecyclingAllocator<U>&) const noexcept { return true; }
     };
