@@ -42,7 +42,15 @@ void LevelUIController::PressControl(std::string_view name, bool pressed)
     }
 }
 
-void LevelUIController::Init() { ResultScreenController::Close(); }
+void LevelUIController::Init()
+{
+    ResultScreenController::Close();
+    // A control held while the section loaded (a finger, a key, a script's first line)
+    // drives the car once it stands at the start.
+    for (const char* control : {"gas", "turbo", "left", "right"}) {
+        if (Input::GetButton(control)) PressControl(control, true);
+    }
+}
 
 void LevelUIController::Warn(bool& shown, const char* line)
 {

@@ -1,5 +1,6 @@
 #include "hud/ResultScreenController.h"
 
+#include <cstdio>
 #include <string>
 
 #include "core/BalanceManager.h"
@@ -37,9 +38,11 @@ void ResultScreenController::Show(const ResultScreenData& data, bool finished)
     lastShown = data;
     open = true;
     BalanceManager::AddCoins(data.totalCoins);
-    Log::Info(std::string(finished ? "section finished" : "run lost") + ": " + std::to_string(data.totalCoins) +
-              " coins (distance " + std::to_string(data.distanceCoins) + ", zombies " +
-              std::to_string(data.zombieCoins) + ", chests " + std::to_string(data.chestCoins) + ")");
+    char metres[32];
+    std::snprintf(metres, sizeof metres, "%.1f m", data.distance);
+    Log::Info(std::string(finished ? "section finished" : "run lost") + ": " + metres + ", " +
+              std::to_string(data.totalCoins) + " coins (" + std::to_string(data.distanceCoins) + " for the distance, " +
+              std::to_string(data.zombieCoins) + " for zombies, " + std::to_string(data.chestCoins) + " for chests)");
 }
 
 } // namespace dh
