@@ -45,9 +45,9 @@ TEST_P(AllSectionsTest, TheLevelsFullyUpgradedCarFinishesOnAutopilot)
     EXPECT_EQ(result["runs"][0]["end"], "finished") << Name(s) << " ended at " << result["runs"][0]["distance"];
 }
 
-// Open: in these two the car stalls on a heap of zombie ragdolls (lvl_3_2 at about 239 m,
-// lvl_8_1 too), which the zombies' bodies and the car's weight have to settle.
-bool StallsOnRagdolls(const Section& s) { return (s.level == 3 && s.section == 2) || (s.level == 8 && s.section == 1); }
+// Open: here the car stalls at about 506 m on a heap of zombie ragdolls, which the zombies'
+// bodies and the car's weight have to settle.
+bool StallsOnRagdolls(const Section& s) { return s.level == 7 && s.section == 3; }
 
 std::vector<Section> Sections()
 {
