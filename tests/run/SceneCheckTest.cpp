@@ -209,6 +209,15 @@ TEST_P(SceneCheck, HillsGrowWithTheLevel)
     EXPECT_GE(std::atan(steepest / window) * 180.0f / std::numbers::pi_v<float>, wantedClimb) << "the steepest climb over 5 m";
 }
 
+TEST_P(SceneCheck, SignpostsPointDownTheRoad)
+{
+    for (const Prop* prop : All<Prop>()) {
+        if (prop->sprite.ends_with("/sign")) {
+            EXPECT_FALSE(prop->flipX) << prop->gameObject().Path() << " points back";
+        }
+    }
+}
+
 TEST_P(SceneCheck, EverythingPlacedStandsAboveTheRoad)
 {
     std::vector<GameObject*> placed;

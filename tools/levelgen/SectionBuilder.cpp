@@ -340,7 +340,9 @@ Json SectionBuilder::BuildProps()
         look["sprite"] = PropPicture(name);
         look["size"] = Json::array({SceneJson::Cm(width * scale), SceneJson::Cm(height * scale)});
         look["sortingOrder"] = -5;
-        if (random.Chance(0.5)) look["flipX"] = true;
+        // Mirrored scenery looks fresh, but a signpost keeps pointing the way the road goes.
+        const bool mirrored = random.Chance(0.5);
+        if (mirrored && name != "sign") look["flipX"] = true;
         SceneJson::AddChild(props, std::move(prop));
     }
     return props;
