@@ -1,5 +1,4 @@
 #pragma once
-#include <atomic>
 
 namespace dh {
 
@@ -9,7 +8,7 @@ namespace dh {
 // scene, unreadable file) reports failed() and never finishes.
 class AsyncOperation {
 public:
-    float progress() const { return done ? 1.0f : 0.9f * prepared.load(); }
+    float progress() const { return done ? 1.0f : 0.9f * prepared; }
     bool isDone() const { return done; }
     bool failed() const { return fail; }
 
@@ -18,7 +17,7 @@ public:
 
 private:
     friend class SceneManager;
-    std::atomic<float> prepared{0.0f};
+    float prepared = 0.0f;  // main thread only
     bool done = false;
     bool fail = false;
 };

@@ -1,7 +1,9 @@
 #include "platform/scene/SceneManager.h"
 
 #include <algorithm>
+#include <atomic>
 #include <future>
+#include <memory>
 
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
@@ -20,6 +22,9 @@ struct PendingSceneLoad {
     bool background = false;
     SceneCatalog::Builder builder = nullptr;
     std::future<std::shared_ptr<SceneDocument>> document;  // scene files only
+    // The worker writes here; the operation only sees it at the end of a frame, so what a
+    // caller reads mid-frame never depends on how far the worker got.
+    std::shared_ptr<std::atomic<float>> read = std::make_shared<std::atomic<float>>(0.0f);
 };
 
 namespace {
@@ -205,7 +210,12 @@ bool Prepared(PendingSceneLoad& load)
 {
     if (load.builder) return true;
     if (!load.document.valid()) return false;
-    if (!load.background || SceneManager::waitForBackgroundLoads) return true;  // get() below waits
+    if (!load.background) return true;  // deferred: get() below reads it
+    if (SceneManager::waitForBackgroundLoads) {
+        // Finish the worker now: it must not report progress after the switch is decided.
+        load.document.wait();
+        return true;
+    }
     return load.document.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
@@ -228,10 +238,9 @@ std::shared_ptr<AsyncOperation> SceneManager::Queue(std::string_view name, LoadS
         if (!Resources::Exists(file)) {
             return MarkFailed(FailedOperation("scene '" + sceneName + "' is not registered and " + file + " does not exist"));
         }
-        std::atomic<float>* progress = &load.operation->prepared;
         auto launch = background ? std::launch::async : std::launch::deferred;
-        // The worker only reads and parses; the shared operation outlives it.
-        load.document = std::async(launch, [file, keep = load.operation, progress] { return SceneFile::ReadScene(file, progress); });
+        // The worker only reads and parses; the shared progress outlives it.
+        load.document = std::async(launch, [file, read = load.read] { return SceneFile::ReadScene(file, read.get()); });
     }
     std::shared_ptr<AsyncOperation> operation = load.operation;
     State().loads.push_back(std::move(load));
@@ -296,6 +305,7 @@ void SceneManager::RunLoads()
     size_t count = r.loads.size();
     for (size_t i = 0; i < count && i < r.loads.size();) {
         PendingSceneLoad& load = r.loads[i];
+        load.operation->prepared = std::max(load.operation->prepared, load.read->load());
         bool blocked = load.background && backgroundBlocked;
         if (blocked || !Prepared(load)) {
             backgroundBlocked |= load.background;

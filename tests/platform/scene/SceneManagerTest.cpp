@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/log/Log.h"
 #include "platform/loop/HeadlessRunner.h"
 #include "platform/scene/SceneManager.h"
@@ -91,6 +94,30 @@ TEST_F(SceneManagerTest, BackgroundLoadHoldsAtNinetyPercentUntilAllowed)
     EXPECT_FLOAT_EQ(operation->progress(), 1.0f);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "file_scene");
     EXPECT_EQ(SceneManager::FindScene("test_alpha"), nullptr);
+}
+
+// Headless runs must repeat frame for frame: what the loading screen reads must not depend
+// on how far the worker got, however fast or slow it is.
+TEST_F(SceneManagerTest, HeadlessBackgroundLoadIsPreparedAtTheFirstFrameEndWhateverTheWorkerSpeed)
+{
+    SceneManager::waitForBackgroundLoads = true;
+    SceneManager::LoadScene("test_alpha");
+    runner.Step();
+    for (auto workerHeadStart : {std::chrono::milliseconds(0), std::chrono::milliseconds(50)}) {
+        auto operation = SceneManager::LoadSceneAsync("file_scene");
+        operation->allowSceneActivation = false;
+        std::this_thread::sleep_for(workerHeadStart);
+        EXPECT_FLOAT_EQ(operation->progress(), 0.0f) << "nothing is seen before the frame ends";
+        runner.Step();
+        EXPECT_FLOAT_EQ(operation->progress(), 0.9f);
+        std::this_thread::sleep_for(workerHeadStart);
+        EXPECT_FLOAT_EQ(operation->progress(), 0.9f) << "the worker reports nothing after that";
+        operation->allowSceneActivation = true;
+        runner.Step();
+        EXPECT_TRUE(operation->isDone());
+        EXPECT_EQ(SceneManager::ActiveSceneName(), "file_scene");
+    }
+    SceneManager::waitForBackgroundLoads = false;
 }
 
 TEST_F(SceneManagerTest, AdditiveLoadAndUnloadByName)
