@@ -48,8 +48,13 @@ void CarUIObject::ReadProperties(PropertyReader& reader)
     reader.Ref("sheetImg", sheetImg);
 }
 
-void CarUIObject::Awake()
+void CarUIObject::Awake() { CaptureRestingPose(); }
+
+// The pose the scene gives the car, taken once: Set may run before the object wakes.
+void CarUIObject::CaptureRestingPose()
 {
+    if (poseCaptured) return;
+    poseCaptured = true;
     wheelSpriteNames.assign(wheelImgs.size(), "");
     auto remember = [this](RectTransform* rect) {
         if (rect) restingPose.push_back({rect, rect->anchoredPosition, rect->localRotation});
@@ -65,6 +70,7 @@ int CarUIObject::Level(CarUpgrade kind) const { return GameDataManager::I->GetCa
 
 void CarUIObject::Set()
 {
+    CaptureRestingPose();
     if (isOnMap) {
         const bool locked = !GameDataManager::I->IsCarUnlocked(carId);
         for (GameObject* piece : {lockParentCG ? &lockParentCG->gameObject() : nullptr, lockBase, lockBeam, sheetImg}) {
@@ -118,6 +124,7 @@ void CarUIObject::SetWheelAnchors()
 
 void CarUIObject::SetUgrades()
 {
+    CaptureRestingPose();
     const int armor = Level(CarUpgrade::Armor);
     for (size_t i = 0; i < armors.size(); ++i) {
         if (armors[i]) armors[i]->gameObject().SetActive(static_cast<int>(i) < armor);

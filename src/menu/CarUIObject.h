@@ -72,6 +72,7 @@ private:
     void SetWheelPictures();
     void AdjustWheelsForCar();
     void SetWheelAnchors();
+    void CaptureRestingPose();
     void RestoreRestingPose();
     Tween DropPart(RectTransform& part);
     std::vector<Rigidbody2D*> Bodies() const;
@@ -81,6 +82,7 @@ private:
         Vector2 anchoredPosition;
         float rotation;
     };
+    bool poseCaptured = false;
     std::vector<Pose> restingPose;
     std::vector<Vector2> wheelNativeSizes;
     std::vector<std::string> wheelSpriteNames;

@@ -324,7 +324,8 @@ def close_button(name):
 def window_canvas():
     preview = upgrade_card(0, preview=True)
     preview["rect"] = rect((240, -90), (210, 260), (0, 1), (0, 1), (0.5, 1))
-    upgrade = obj("UpgradeWindow", stretch(), [{"type": "UpgradeWindow", "window": "Window", "headerText": "Window/Header/headerText",
+    # The window slides down to just under the top bar.
+    upgrade = obj("UpgradeWindow", rect((0, -75), (0, -150), (0, 0), (1, 1)), [{"type": "UpgradeWindow", "window": "Window", "headerText": "Window/Header/headerText",
                                                 "upgradeInfoText": "Window/upgradeInfoText", "buyButtonText": "Window/buyButton/buyButtonText",
                                                 "closeButton": "Window/closeButton", "buyButton": "Window/buyButton",
                                                 "buyButtonPulsingAlpha": "Window/buyButton/Pulse",
