@@ -115,10 +115,12 @@ void CarUIObject::SetWheelAnchors()
     for (const auto& component : carBody->gameObject().Components()) {
         if (auto* joint = dynamic_cast<WheelJoint2D*>(component.get())) joints.push_back(joint);
     }
+    const float scale = carBody->gameObject().parent() ? carBody->gameObject().parent()->transform().lossyScale().x : 1.0f;
     for (WheelJoint2D* joint : joints) {
         if (!joint->connectedBody()) continue;
         const auto* wheel = joint->connectedBody()->gameObject().rectTransform();
-        if (wheel) joint->SetAnchor(wheel->anchoredPosition - carBody->anchoredPosition);
+        // Joint anchors are world units in the body's frame: the picture's own scale applies.
+        if (wheel) joint->SetAnchor((wheel->anchoredPosition - carBody->anchoredPosition) * scale);
     }
 }
 

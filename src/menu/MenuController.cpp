@@ -1,5 +1,6 @@
 #include "menu/MenuController.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "core/GameController.h"
@@ -596,12 +597,18 @@ void MenuController::PrepareForCarDrop()
     canShakeCamOnFall = true;
     const int tilt = Random::Range(0, 2) == 0 ? Random::Range(10, 40) : Random::Range(-40, -10);
     car->ToggleRigidbodies(true);
-    const float lift = dropStartY - car->carBody->anchoredPosition.y;
-    // The wheels keep their place under the body so the car falls in one piece.
-    car->carBody->anchoredPosition.y = dropStartY;
+    // The wheels keep their place around the tilted body so the car falls in one piece.
+    const Vector2 bodyAt = car->carBody->anchoredPosition;
+    const Vector2 dropAt{bodyAt.x, dropStartY};
+    const float radians = static_cast<float>(tilt) * 3.14159265f / 180.0f;
+    car->carBody->anchoredPosition = dropAt;
     car->carBody->localRotation = static_cast<float>(tilt);
     for (UIImage* wheel : car->wheelImgs) {
-        if (wheel) wheel->rectTransform().anchoredPosition.y += lift;
+        if (!wheel) continue;
+        const Vector2 offset = wheel->rectTransform().anchoredPosition - bodyAt;
+        wheel->rectTransform().anchoredPosition = dropAt + Vector2{offset.x * std::cos(radians) - offset.y * std::sin(radians),
+                                                                   offset.x * std::sin(radians) + offset.y * std::cos(radians)};
+        wheel->rectTransform().localRotation = static_cast<float>(tilt);
     }
 }
 

@@ -206,7 +206,8 @@ def garage_canvas(car_sizes):
     cars = []
     for car in range(CARS):
         w, h, lowest = car_sizes[car]
-        scale = round(min(2.3, max(1.5, 860.0 / w)), 2)
+        # Large in the middle, but the whole car stays between the floor and the top bar.
+        scale = round(min(2.3, 820.0 / w, 420.0 / (h * 0.5 - lowest)), 2)
         cars.append({"prefab": f"menu/car_ui_{car}", "name": f"GarageCar_{car}", "scale": [scale, scale, 1],
                      "rect": rect((0, FLOOR_TOP - lowest * scale), (w, h), (0.5, 0), (0.5, 0)), "active": car == 0})
     floor = obj("Floor", rect((0, 0), (0, FLOOR_TOP + 40), (0, 0), (1, 0), (0.5, 0)), [img("menu/garage_floor")], [
@@ -216,7 +217,7 @@ def garage_canvas(car_sizes):
         obj("PreFall", rect((0, FLOOR_TOP + 110), (4000, 220), (0.5, 0), (0.5, 0)),
             [{"type": "Rigidbody2D", "bodyType": "static"}, {"type": "BoxCollider2D", "size": [4000, 220], "isTrigger": True},
              {"type": "GarageCarGroundPreFall"}])])
-    smoke = obj("DropSmoke", rect((0, FLOOR_TOP - 120), (1100, 420), (0.5, 0), (0.5, 0)), [
+    smoke = obj("DropSmoke", rect((0, FLOOR_TOP - 30), (1100, 420), (0.5, 0), (0.5, 0)), [
         img("menu/smoke", "#FFFFFF00"),
         {"type": "KeyframeAnimation", "clips": [{"name": "puff", "alpha": [[0, 0], [0.15, 0.9], [1.4, 0]],
                                                    "scale": [[0, 0.6, 0.6], [1.4, 1.25, 1.15]]}]}], active=False)
