@@ -98,6 +98,7 @@ void MenuController::ReadProperties(PropertyReader& reader)
     reader.Ref("soundBtn", soundBtn);
     reader.Ref("musicSlider", musicSlider);
     reader.Ref("soundSlider", soundSlider);
+    reader.Ref("settingsTitleText", settingsTitleText);
     reader.Ref("gameNameText", gameNameText);
     reader.Ref("versionText", versionText);
     reader.Ref("languageImg", languageImg);
@@ -648,6 +649,7 @@ void MenuController::InitSettingsWindow()
     if (soundSlider) soundSlider->SetValueWithoutNotify(SoundManager::soundVolume);
     if (musicBtnOff) musicBtnOff->SetActive(SoundManager::musicVolume == 0.0f);
     if (soundBtnOff) soundBtnOff->SetActive(SoundManager::soundVolume == 0.0f);
+    if (settingsTitleText) settingsTitleText->text = TextManager::settingsText;
     if (gameNameText) gameNameText->text = std::string(Application::ProductName());
     if (versionText) versionText->text = "v" + std::string(Application::Version());
     if (languageImg && TextManager::languageIdx < static_cast<int>(languageSprites.size())) {
@@ -731,7 +733,11 @@ void MenuController::SetLanguage(int index)
     if (MenuTextController::I) MenuTextController::I->SetTexts();
 }
 
-void MenuController::LanguageChanged() { SetStageName(); }
+void MenuController::LanguageChanged()
+{
+    SetStageName();
+    if (settingsTitleText) settingsTitleText->text = TextManager::settingsText;
+}
 
 void MenuController::ResetProgress()
 {

@@ -77,6 +77,7 @@ public:
     Button* soundBtn = nullptr;
     Slider* musicSlider = nullptr;
     Slider* soundSlider = nullptr;
+    Text* settingsTitleText = nullptr;
     Text* gameNameText = nullptr;
     Text* versionText = nullptr;
     UIImage* languageImg = nullptr;

@@ -411,6 +411,7 @@ def menu_object():
         "musicBtnOff": "/WindowCanvas/settingsWindow/musicBtn/musicBtnOff", "soundBtnOff": "/WindowCanvas/settingsWindow/soundBtn/soundBtnOff",
         "musicBtn": "/WindowCanvas/settingsWindow/musicBtn", "soundBtn": "/WindowCanvas/settingsWindow/soundBtn",
         "musicSlider": "/WindowCanvas/settingsWindow/musicSlider", "soundSlider": "/WindowCanvas/settingsWindow/soundSlider",
+        "settingsTitleText": "/WindowCanvas/settingsWindow/Header/settingsTitle",
         "gameNameText": "/WindowCanvas/settingsWindow/gameNameText", "versionText": "/WindowCanvas/settingsWindow/versionText",
         "languageImg": "/WindowCanvas/settingsWindow/languageImg", "languageSprites": [f"menu/flag_{l}" for l in LANGUAGES],
         "languageLeftBtn": "/WindowCanvas/settingsWindow/languageLeftBtn", "languageRightBtn": "/WindowCanvas/settingsWindow/languageRightBtn",
