@@ -294,7 +294,7 @@ def hang(duration=2.4):
     }}
 
 
-def hang_attack(duration=0.8):
+def hang_attack(duration=0.45):
     def ease(p):
         return p * p * (3 - 2 * p)
 

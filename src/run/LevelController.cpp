@@ -122,6 +122,7 @@ void LevelController::Update()
 {
     if (Input::BackPressed()) OnBackKey();
     if (carController && !gameLost) RunReport::UpdateDistance(CarDistanceFromStart());
+    if (carController) RunReport::UpdateKills(zombieCoins, zombiesHitCounter);
 }
 
 void LevelController::SetUpRun()

@@ -26,6 +26,14 @@ void RunReport::UpdateDistance(float distance)
     if (!runs.empty() && runs.back().end.empty()) runs.back().distance = distance;
 }
 
+void RunReport::UpdateKills(int zombieCoins, const std::vector<int32_t>& zombiesByKind)
+{
+    // Frozen at the end, like the rest of the run's figures.
+    if (runs.empty() || !runs.back().end.empty()) return;
+    runs.back().zombieCoins = zombieCoins;
+    runs.back().zombiesByKind.assign(zombiesByKind.begin(), zombiesByKind.end());
+}
+
 void RunReport::RegisterReportSections()
 {
     ReportSections::Register("runs", [](nlohmann::json& section) {
@@ -36,7 +44,9 @@ void RunReport::RegisterReportSections()
                                {"distance", run.distance},
                                {"zombiesHit", run.zombiesHit},
                                {"chestsHit", run.chestsHit},
-                               {"totalCoins", run.totalCoins}});
+                               {"totalCoins", run.totalCoins},
+                               {"zombieCoins", run.zombieCoins},
+                               {"zombiesByKind", run.zombiesByKind}});
         }
     });
 }

@@ -27,6 +27,7 @@
 #include "quests/QuestManager.h"
 #include "run/LevelController.h"
 #include "vehicle/Gun.h"
+#include "zombies/HangingZombie.h"
 
 namespace dh {
 
@@ -608,7 +609,20 @@ void CarController::SetInWaterState(bool state, float force, float gravity)
 
 void CarController::OnCollisionEnter2D(const Collision2D& collision)
 {
-    if (collision.collider && collision.collider->gameObject().layer == Layers::ROAD) isBodyTouchingGround = true;
+    if (!collision.collider) return;
+    const int layer = collision.collider->gameObject().layer;
+    if (layer == Layers::ROAD) isBodyTouchingGround = true;
+    if (layer == Layers::HANGINGZOMBINEBONE) CatchFallingZombie(*collision.collider);
+}
+
+// A dropped hanging zombie landing on the car from above counts once as a catch.
+void CarController::CatchFallingZombie(const Collider2D& bone)
+{
+    HangingZombie* zombie = bone.gameObject().GetComponentInParent<HangingZombie>();
+    if (!zombie || !zombie->falling || zombie->alreadyTouchedCar || !body) return;
+    if (bone.transform().position().y < body->position().y) return;
+    zombie->alreadyTouchedCar = true;
+    QuestManager::PotentionallyProgressedInQuest(1, {QuestManager::QuestTypes::ZOMBIES_3});
 }
 
 void CarController::OnCollisionExit2D(const Collision2D& collision)

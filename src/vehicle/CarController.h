@@ -17,6 +17,7 @@ class CarPrototypeData;
 class CircleCollider2D;
 class Gun;
 class ParticleSystem;
+class Collider2D;
 class Rigidbody2D;
 class SpriteRenderer;
 class WheelJoint2D;
@@ -111,6 +112,7 @@ public:
     void FixedUpdate() override;
     void OnCollisionEnter2D(const Collision2D& collision) override;
     void OnCollisionExit2D(const Collision2D& collision) override;
+    void CatchFallingZombie(const Collider2D& bone);
 
     void SetCar();
     void SetWheelParticlesColor(const std::vector<Color>& groundColor);

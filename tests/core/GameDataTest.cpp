@@ -9,6 +9,7 @@
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "support/AssetsRoot.h"
+#include "support/TempDir.h"
 
 using namespace dh;
 
@@ -104,7 +105,8 @@ TEST(GameDataTest, MalformedFuelCostTextKeepsThatLevelsAuthoredCosts)
 
 TEST(GameDataTest, BrokenTableCopyIsReportedAndNeverLeavesShortArrays)
 {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "deadhills_broken_tables";
+    const test::TempDir dir;
+    const std::filesystem::path root = dir.path;
     std::filesystem::create_directories(root / "data");
     std::ifstream in(std::string(DEADHILLS_SOURCE_ASSETS) + "/data/GameData.json");
     nlohmann::json table = nlohmann::json::parse(in);
@@ -121,7 +123,6 @@ TEST(GameDataTest, BrokenTableCopyIsReportedAndNeverLeavesShortArrays)
         data = TableLoader::LoadGameData();
         TableLoader::FillFuelCosts(data);
     }
-    std::filesystem::remove_all(root);
 
     EXPECT_TRUE(log.Contains("data/GameData.json: field 'sectionDistances' has 4 entries, expected 36"));
     EXPECT_TRUE(log.Contains("data/GameData.json: field 'carCoinMultipliers' is not an array"));

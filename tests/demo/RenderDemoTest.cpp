@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "demo/RenderDemo.h"
 #include "platform/loop/GameLoop.h"
 #include "platform/render/Image.h"
 #include "platform/render/NullBackend.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/SceneManager.h"
+#include "support/TempDir.h"
 
 namespace dh {
 namespace {
@@ -21,9 +20,11 @@ TEST(RenderDemoTest, RunsHeadlessAndSavesAFullHdScreenshot)
     ASSERT_NE(RenderSystem::Backend(), nullptr);
     EXPECT_GT(RenderSystem::Backend()->LastFrame().triangles, 100);
 
-    const auto path = std::filesystem::path(::testing::TempDir()) / "render_demo.png";
-    ASSERT_TRUE(RenderSystem::SaveScreenshot(path.string()));
-    auto saved = Image::Load(path.string());
+    // A folder of its own: other builds on the machine run the same test.
+    const test::TempDir dir;
+    const std::string path = dir.File("render_demo.png");
+    ASSERT_TRUE(RenderSystem::SaveScreenshot(path));
+    auto saved = Image::Load(path);
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ(saved->width(), 1920);
     EXPECT_EQ(saved->height(), 1080);

@@ -1,25 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 
 #include "e2e/RunDeadhills.h"
 
 using namespace dh::test;
 
 namespace {
-
-float PeakOfFloatFile(const std::string& bytes)
-{
-    float peak = 0.0f;
-    for (size_t at = 0; at + sizeof(float) <= bytes.size(); at += sizeof(float)) {
-        float sample = 0.0f;
-        std::memcpy(&sample, bytes.data() + at, sizeof(float));
-        peak = std::max(peak, std::fabs(sample));
-    }
-    return peak;
-}
 
 TEST(AudioDemoTest, DiskDriverRecordsTheDemoHeadless)
 {
@@ -32,7 +21,8 @@ TEST(AudioDemoTest, DiskDriverRecordsTheDemoHeadless)
     unsetenv("SDL_DISKAUDIOFILE");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("Audio: playing on the disk driver"), std::string::npos) << run.err;
-    const float peak = PeakOfFloatFile(ReadWholeFile(recording));
+    float peak = 0.0f;
+    for (float sample : ReadFloatFile(recording)) peak = std::max(peak, std::fabs(sample));
     EXPECT_GT(peak, 0.1f);
     EXPECT_LE(peak, 1.0f);
 }

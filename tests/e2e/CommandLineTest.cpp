@@ -63,6 +63,7 @@ TEST_F(CommandLineTest, BadInputIsOneLineOnStderrAndExitCodeTwo)
         {"--headless", "--data-dir", data, "--script", badScript},
         {"--headless", "--data-dir", data, "--report", dir.File("no/such/folder/r.json")},
         {"--headless", "--data-dir", data, "--assets", dir.File("no-assets")},
+        {"--headless", "--data-dir", data, "--assets", data},
     };
     for (const auto& args : cases) {
         const RunResult r = RunDeadhills(args);
@@ -70,6 +71,7 @@ TEST_F(CommandLineTest, BadInputIsOneLineOnStderrAndExitCodeTwo)
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     }
     EXPECT_NE(RunDeadhills(cases[4]).err.find(badScript + ":2: unknown command 'fly'"), std::string::npos);
+    EXPECT_NE(RunDeadhills(cases[7]).err.find("not an assets folder " + data), std::string::npos);
 }
 
 TEST_F(CommandLineTest, HeadlessRunLeavesTheStoreTheLogAndTheReport)

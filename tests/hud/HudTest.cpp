@@ -262,7 +262,7 @@ TEST_F(HudTest, RestartReloadsTheSectionAndTheGarageButtonLeavesIt)
     ASSERT_TRUE(Input::Tap("pauseBtn"));
     Seconds(0.6f);
     ASSERT_TRUE(Input::Tap("backToGarageBtn"));
-    Seconds(1.5f);
+    for (int frame = 0; frame < 600 && RunReport::Runs().size() < 3; ++frame) Step(1);
     EXPECT_EQ(RunReport::Runs().size(), 3u) << "left the run for the next scene";
     EXPECT_EQ(RunReport::Runs()[1].end, "") << "leaving is not a finish";
 }

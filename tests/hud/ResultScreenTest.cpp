@@ -142,9 +142,10 @@ TEST_F(ResultScreenTest, TheBackKeyWhileCountingSkipsAndASecondPressLeavesWithou
     Step(1);
     EXPECT_FALSE(rs.garageButton->IsInteractable()) << "leaving: the button is off";
     EXPECT_EQ(BalanceManager::coins - before, 2468);
-    Seconds(1.0f);
-    // Gone through to the next scene: the results screen is a new one, nothing paid again.
-    EXPECT_NE(ResultScreenController::I, nullptr);
+    // Through the game-to-menu loading screen to the next run; nothing is paid again.
+    SecondsUntil([] { return RunReport::Runs().size() == 2; });
+    ASSERT_EQ(RunReport::Runs().size(), 2u);
+    ASSERT_NE(ResultScreenController::I, nullptr);
     EXPECT_FALSE(ResultScreenController::I->IsOpen());
     EXPECT_EQ(BalanceManager::coins - before, 2468);
 }

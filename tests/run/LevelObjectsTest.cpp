@@ -16,10 +16,11 @@
 #include "run/BrokenBeam.h"
 #include "run/ObstacleId.h"
 #include "run/SceneLoad.h"
-#include "run/SmallZombie.h"
+#include "zombies/SmallZombie.h"
 #include "run/Terrain.h"
 #include "run/Water.h"
 #include "support/AssetsRoot.h"
+#include "support/TempDir.h"
 
 using namespace dh;
 
@@ -37,7 +38,6 @@ protected:
     {
         HeadlessRunner::ResetRuntime();
         assets.reset();
-        std::filesystem::remove_all(root);
     }
 
     int Load(const std::string& text)
@@ -51,10 +51,10 @@ protected:
         return object ? object->GetComponent<T>() : nullptr;
     }
 
-    // One folder per test: CTest may run them side by side.
+    // One folder per test: CTest and other builds on the machine run them side by side.
+    test::TempDir folder;
+    std::filesystem::path root = folder.path;
     std::optional<test::ScopedAssetsRoot> assets;
-    std::filesystem::path root = std::filesystem::temp_directory_path() /
-                                 (std::string("dh_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     HeadlessRunner runner;
     LogCapture log;
 };

@@ -23,6 +23,7 @@
 #include "run/SnowFall.h"
 #include "run/Terrain.h"
 #include "run/SceneLoad.h"
+#include "zombies/Zombie.h"
 
 using namespace dh;
 
@@ -191,6 +192,35 @@ TEST_P(SceneCheck, EverythingPlacedStandsAboveTheRoad)
         const Vector3 p = object->transform().position();
         ASSERT_TRUE(road.Covers(p.x)) << object->Path() << " at x = " << p.x << " is off the road";
         EXPECT_GT(p.y, road.HeightAt(p.x)) << object->Path() << " is in the ground";
+    }
+}
+
+// This is a zombie game: from the first level on, a walker or a small group comes every
+// few seconds of driving, and no stretch is a wall of them.
+TEST_P(SceneCheck, ZombiesComeEveryFewSecondsOfRoad)
+{
+    const auto settings = All<SectionSettings>();
+    ASSERT_EQ(settings.size(), 1u);
+    const SectionSettings& s = *settings[0];
+    if (s.level == 0) GTEST_SKIP() << "the tutorial paces itself";
+    const float start = s.startPosition->position().x;
+    const float length = s.finishPosition->position().x - start;
+    std::vector<float> xs;
+    for (const Zombie* zombie : All<Zombie>()) xs.push_back(zombie->transform().position().x - start);
+    std::sort(xs.begin(), xs.end());
+    const float perHundredMetres = 100.0f * static_cast<float>(xs.size()) / length;
+    EXPECT_GE(perHundredMetres, 3.0f);
+    EXPECT_LE(perHundredMetres, 25.0f);
+    ASSERT_FALSE(xs.empty());
+    EXPECT_LE(xs.front(), 70.0f) << "the first zombies come early";
+    float widestGap = 0.0f;
+    for (size_t i = 1; i < xs.size(); ++i) widestGap = std::max(widestGap, xs[i] - xs[i - 1]);
+    EXPECT_LE(widestGap, 70.0f) << "a long stretch without zombies";
+    size_t crowded = 0;   // zombies within 6 m of each other, as a wall across the road
+    for (size_t i = 0; i < xs.size(); i = crowded) {
+        crowded = i;
+        while (crowded < xs.size() && xs[crowded] - xs[i] <= 6.0f) ++crowded;
+        EXPECT_LE(crowded - i, 6u) << "a wall of zombies at " << xs[i] << " m";
     }
 }
 

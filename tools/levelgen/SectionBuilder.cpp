@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <set>
 
 namespace dh::levelgen {
 
@@ -23,7 +24,9 @@ constexpr double runUp = 12.0;          // the first feature is already in the o
 constexpr double runOut = 80.0;         // road after the finish line
 constexpr double behindStart = 40.0;    // road behind the start, under the first view
 constexpr double maxClimbDegrees = 30.0;
-constexpr double spawnerLead = 14.0;    // spawners fire this far before their group
+constexpr double spawnerLead = 14.0;
+constexpr double firstZombieX = 30.0;     // far enough for the car to be rolling
+constexpr uint32_t zombieSeedOffset = 7919;  // zombies draw apart, so the road does not shift with them    // spawners fire this far before their group
 
 std::string Prefixed(const std::string& picture) { return "levels/" + picture; }
 std::string PropPicture(const std::string& picture) { return "levels_props/" + picture; }
@@ -47,6 +50,7 @@ SectionBuilder::SectionBuilder(const SectionPlan& p)
       theme(Theme::ForLevel(p.level)),
       difficulty(std::clamp((p.level - 1) / 11.0, 0.0, 1.0)),
       random(static_cast<uint32_t>(p.level * 100 + p.section)),
+      zombieRandom(static_cast<uint32_t>(p.level * 100 + p.section) + zombieSeedOffset),
       profile(-behindStart, p.length + runOut)
 {
 }
@@ -197,6 +201,7 @@ Json SectionBuilder::Build()
     Json zombies = SceneJson::Object("Zombies", 0, 0);
     Json hazards = SceneJson::Object("Hazards", 0, 0);
     for (const Placement& p : placements) Emit(p, obstacles, chests, zombies, hazards);
+    AddRoadsideZombies(zombies);
 
     // Every section drives with the same rig: run controller, car loader, camera and HUD.
     Json rig{{"prefab", "run/run_rig"}, {"name", "Run"}};
@@ -400,26 +405,86 @@ void SectionBuilder::AddCrateStack(Json& group, double x, int count, int& index)
 
 Json SectionBuilder::Zombie(const std::string& kind, const std::string& name, double x)
 {
-    static const std::map<std::string, double> halfHeights{
-        {"SmallZombie", 0.9}, {"BigZombie", 1.3}, {"RunningZombie", 1.2}, {"BossZombie", 2.0}};
-    Json zombie = SceneJson::Object(name, x, StandY(x, 0.5, halfHeights.at(kind)), zombieLayer);
+    // A zombie's origin is its feet.
+    Json zombie = SceneJson::Object(name, x, StandY(x, 0.4, 0.0), zombieLayer);
     Json& component = SceneJson::AddComponent(zombie, kind);
     if (kind == "SmallZombie") {
-        const bool idle = random.Chance(0.15);
-        component["startAnimation"] = idle ? "idle" : random.Chance(0.5) ? "Run" : "walk";
+        const bool idle = zombieRandom.Chance(0.15);
+        component["startAnimation"] = idle ? "idle" : zombieRandom.Chance(0.5) ? "Run" : "walk";
         component["setRandomAnimation"] = false;
-        component["walkSpeed"] = SceneJson::Cm(random.Range(0.8, 1.2));
-        component["runSpeed"] = SceneJson::Cm(random.Range(1.5, 2.2) + 1.5 * difficulty);
+        component["walkSpeed"] = SceneJson::Cm(zombieRandom.Range(0.8, 1.2));
+        component["runSpeed"] = SceneJson::Cm(zombieRandom.Range(1.5, 2.2) + 1.5 * difficulty);
     } else if (kind == "BigZombie") {
-        const int pick = random.Int(0, 2);
+        const int pick = zombieRandom.Int(0, 2);
         component["startAnimation"] = pick == 0 ? "run2" : pick == 1 ? "walk" : "idle";
-        component["walkSpeed"] = SceneJson::Cm(random.Range(0.6, 1.0));
-        component["runSpeed"] = SceneJson::Cm(random.Range(1.2, 1.8) + difficulty);
+        component["walkSpeed"] = SceneJson::Cm(zombieRandom.Range(0.6, 1.0));
+        component["runSpeed"] = SceneJson::Cm(zombieRandom.Range(1.2, 1.8) + difficulty);
     } else if (kind == "RunningZombie") {
-        component["startAnimation"] = random.Chance(0.8) ? "run" : "Stand";
-        component["runSpeed"] = SceneJson::Cm(random.Range(3.0, 4.5) + 2.0 * difficulty);
+        component["startAnimation"] = zombieRandom.Chance(0.8) ? "run" : "Stand";
+        component["runSpeed"] = SceneJson::Cm(zombieRandom.Range(3.0, 4.5) + 2.0 * difficulty);
     }
     return zombie;
+}
+
+std::vector<std::string> SectionBuilder::WalkerKinds() const
+{
+    std::vector<std::string> kinds{"SmallZombie", "SmallZombie"};
+    if (plan.level >= 2) kinds.push_back("BigZombie");
+    if (plan.level >= 7) kinds.insert(kinds.end(), 2, "RunningZombie");
+    return kinds;
+}
+
+// A group of walkers from x on, a stride apart: a lone one or up to five. Returns where it ends.
+double SectionBuilder::AddWalkers(Json& group, double x, int count, const std::string& prefix)
+{
+    const std::vector<std::string> kinds = WalkerKinds();
+    for (int i = 0; i < count; ++i) {
+        const std::string& kind = kinds[static_cast<size_t>(zombieRandom.Int(0, static_cast<int>(kinds.size()) - 1))];
+        SceneJson::AddChild(group, Zombie(kind, prefix + std::to_string(i), x));
+        x += zombieRandom.Range(1.2, 2.4);
+    }
+    return x;
+}
+
+// Between the features, walkers come every few seconds of driving, closer and in bigger
+// groups as the levels rise; none on bridges, ramps, water or right at the start.
+void SectionBuilder::AddRoadsideZombies(Json& zombies)
+{
+    if (plan.level == 0) return;
+    const double spacing = 36.0 - 12.0 * difficulty;
+    const int largest = std::min(5, 1 + (plan.level + 2) / 3);
+    const double end = plan.length - 20.0;
+    int groupIndex = 0;
+    // A horde moved up to the first zombie's place may already stand there.
+    double x = firstZombieX + 12.0;
+    while (x < end) {
+        const int count = zombieRandom.Int(1, largest);
+        const double reach = 2.4 * count;
+        if (!IsOpenRoad(x, x + reach)) {
+            x += 4.0;   // past the bridge or ramp, then try again
+            continue;
+        }
+        if (x + reach >= end) break;
+        Json group = SceneJson::Object("Roadside" + std::to_string(groupIndex++), 0, 0);
+        AddWalkers(group, x, count, "Zombie");
+        SceneJson::AddChild(zombies, std::move(group));
+        x += spacing * zombieRandom.Range(0.7, 1.3);
+    }
+}
+
+bool SectionBuilder::IsOpenRoad(double from, double to) const
+{
+    static const std::set<Feature> blocking{Feature::Bridge, Feature::Water,  Feature::Ramp,     Feature::Geyser,
+                                            Feature::Saw,    Feature::Escalator, Feature::Boss, Feature::Zombies};
+    for (const Placement& p : placements) {
+        if (!blocking.contains(p.feature)) continue;
+        // The car meets walkers on a ramp's foot, but flies over its top and well past its end.
+        const bool ramp = p.feature == Feature::Ramp;
+        const double start = ramp ? p.x + 0.4 * p.width : p.x - 3.0;
+        const double end = p.x + p.width + (ramp ? 16.0 : 3.0);
+        if (to > start && from < end) return false;
+    }
+    return true;
 }
 
 void SectionBuilder::Emit(const Placement& p, Json& obstacles, Json& chests, Json& zombies, Json& hazards)
@@ -487,14 +552,14 @@ void SectionBuilder::Emit(const Placement& p, Json& obstacles, Json& chests, Jso
         break;
     }
     case Feature::Zombies: {
-        std::vector<std::string> kinds{"SmallZombie"};
-        if (plan.level >= 2) kinds.push_back("BigZombie");
-        if (plan.level >= 7) kinds.insert(kinds.end(), 2, "RunningZombie");
+        // A horde: a few groups over the feature's width, more of them later on.
         Json pack = SceneJson::Object("Pack" + id, 0, 0);
-        const int count = random.Int(1, 2 + static_cast<int>(3.0 * difficulty));
-        for (int i = 0; i < count; ++i) {
-            const std::string& kind = kinds[static_cast<size_t>(random.Int(0, static_cast<int>(kinds.size()) - 1))];
-            SceneJson::AddChild(pack, Zombie(kind, "Zombie" + std::to_string(i), p.x + i * p.width / count));
+        // The car needs a run-up before the first one.
+        double x = std::max(p.x, firstZombieX);
+        const int groups = zombieRandom.Int(1, 2 + static_cast<int>(difficulty + 0.5));
+        for (int g = 0; g < groups && (g == 0 || x < p.x + p.width); ++g) {
+            const int count = zombieRandom.Int(2, std::min(5, 2 + static_cast<int>(3.0 * difficulty)));
+            x = AddWalkers(pack, x, count, "Zombie" + std::to_string(g) + "_") + zombieRandom.Range(3.0, 6.0);
         }
         SceneJson::AddChild(zombies, std::move(pack));
         break;
@@ -505,7 +570,7 @@ void SectionBuilder::Emit(const Placement& p, Json& obstacles, Json& chests, Jso
         Json platform = SceneJson::Object("Platform", mid, top);
         SceneJson::AddComponent(platform, "HangingPlatform")["size"] = Json::array({4, 0.5});
         SceneJson::AddChild(group, std::move(platform));
-        Json zombie = SceneJson::Object("Zombie", mid, top - 1.2, zombieLayer);
+        Json zombie = SceneJson::Object("Zombie", mid, top - 2.4, zombieLayer);
         SceneJson::AddComponent(zombie, "HangingZombie");
         SceneJson::AddChild(group, std::move(zombie));
         Json trigger = SceneJson::Object("Trigger", mid - 9.0, profile.HeightAt(mid - 9.0) + 5.0, triggerLayer);
@@ -517,9 +582,9 @@ void SectionBuilder::Emit(const Placement& p, Json& obstacles, Json& chests, Jso
         break;
     }
     case Feature::Flying: {
-        Json zombie = SceneJson::Object("Flying" + id, mid, StandY(mid, 0.5, 0.0) + 3.2, zombieLayer);
+        Json zombie = SceneJson::Object("Flying" + id, mid, StandY(mid, 0.5, 0.0) + 1.2, zombieLayer);
         SceneJson::AddComponent(zombie, "FlyingZombie")["zombieBalloon"] = Ref("Balloon");
-        Json balloon = SceneJson::Object("Balloon", 0, 1.9);
+        Json balloon = SceneJson::Object("Balloon", 0, 1.5);
         SceneJson::AddComponent(balloon, "ZombieBalloon")["zombie"] = Ref("..");
         SceneJson::AddChild(zombie, std::move(balloon));
         SceneJson::AddChild(zombies, std::move(zombie));

@@ -62,11 +62,16 @@ private:
     Json Spawner(const std::string& type, double x) const;
     void AddCrateStack(Json& group, double x, int count, int& index) const;
     Json Zombie(const std::string& kind, const std::string& name, double x);
+    std::vector<std::string> WalkerKinds() const;
+    double AddWalkers(Json& group, double x, int count, const std::string& prefix);
+    void AddRoadsideZombies(Json& zombies);
+    bool IsOpenRoad(double from, double to) const;
 
     SectionPlan plan;
     const Theme& theme;
     double difficulty;   // 0 in level 1, 1 in level 12
     GenRandom random;
+    GenRandom zombieRandom;
     Profile profile;
     std::vector<Placement> placements;
     int nextIndex = 0;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "platform/log/Log.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/HingeJoint2D.h"
+#include "platform/physics/PhysicsMaterial2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"
@@ -94,13 +97,30 @@ void SkeletonRagdoll::MakeBody(const Skeleton& skeleton, int bone, int depth, Ri
     auto& box = object.AddComponent<BoxCollider2D>();
     box.SetSize({std::max(length, minThickness), std::max(length * thickness, minThickness)});
     box.SetOffset({length * 0.5f, 0.0f});
+    box.SetMaterial(PhysicsMaterial2D{friction, 0.0f});
     if (parent) {
         auto& hinge = object.AddComponent<HingeJoint2D>();
         hinge.SetConnectedBody(parent);
-        hinge.SetLimits({-rotationLimit, rotationLimit});
+        const Vector3 scale = gameObject().transform().lossyScale();
+        const Vector2 range = LimitsFor(posed, scale.x * scale.y < 0.0f);
+        hinge.SetLimits({range.x, range.y});
         hinge.SetUseLimits(true);
     }
     bodies.push_back({bone, depth, &body});
+}
+
+// The hinge measures from the pose at Apply; an authored range is from the set-up pose, so
+// it is shifted by how far the animation has turned the bone. The pose itself always stays
+// allowed, or the joint would snap on the first step.
+Vector2 SkeletonRagdoll::LimitsFor(const Bone& posed, bool mirrored) const
+{
+    auto found = jointLimits.find(posed.data->name);
+    if (found == jointLimits.end()) return {-rotationLimit, rotationLimit};
+    const float turned = posed.local.rotation - posed.data->rotation;
+    float low = found->second.x - turned;
+    float high = found->second.y - turned;
+    if (mirrored) std::tie(low, high) = std::pair{-high, -low};
+    return {std::min(low, 0.0f), std::max(high, 0.0f)};
 }
 
 float SkeletonRagdoll::MassAt(int depth) const
@@ -170,6 +190,7 @@ void SkeletonRagdoll::ReadProperties(PropertyReader& reader)
     reader.Read("minThickness", minThickness);
     reader.Read("rotationLimit", rotationLimit);
     reader.Read("gravityScale", gravityScale);
+    reader.Read("friction", friction);
     reader.Read("colliderLayer", colliderLayer);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@ namespace dh {
 
 class Rigidbody2D;
 class Skeleton;
+struct Bone;
 class SkeletonRenderer;
 
 // Turns a skeleton into a ragdoll: one box body per bone from the starting bone down,
@@ -24,7 +26,12 @@ public:
     float thickness = 0.35f;                 // box thickness as a share of the bone's length
     float minThickness = 0.1f;               // metres
     float rotationLimit = 40.0f;             // degrees either way from the pose at Apply
+    // Per bone: how far it may turn against its parent, counter-clockwise positive, measured
+    // from the set-up pose (so a knee can bend one way only). Bones not listed use
+    // rotationLimit. Mirrored skeletons get the mirrored range.
+    std::map<std::string, Vector2, std::less<>> jointLimits;   // (min, max) degrees
     float gravityScale = 1.0f;
+    float friction = 0.4f;                   // of every bone's box
     int colliderLayer = 0;                   // the layer of every bone body
 
     // Replaces the animated pose by the bodies, all moving at initialVelocity. Once only,
@@ -56,6 +63,7 @@ private:
     void MakeBody(const Skeleton& skeleton, int bone, int depth, Rigidbody2D* parent, GameObject& container);
     void FollowBodies(Skeleton& skeleton) const;
     float MassAt(int depth) const;
+    Vector2 LimitsFor(const Bone& posed, bool mirrored) const;
 
     SkeletonRenderer* renderer = nullptr;
     GameObject* container = nullptr;

@@ -1,7 +1,6 @@
 #include "platform/skeleton/SkeletonRenderer.h"
 
 #include "platform/log/Log.h"
-#include "platform/render/Affine2.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -38,14 +37,20 @@ void SkeletonRenderer::Awake()
 
 void SkeletonRenderer::LateUpdate()
 {
-    if (skeletonInstance) UpdateWorldTransform();
+    if (!skeletonInstance) return;
+    const Affine2 axes = Affine2::Of(transform());
+    const bool moved = axes.origin != posedUnder.origin || axes.xAxis != posedUnder.xAxis || axes.yAxis != posedUnder.yAxis;
+    if (poseChanged || moved || onBonesUpdated) UpdateWorldTransform();
 }
 
 void SkeletonRenderer::UpdateWorldTransform()
 {
-    Affine2 axes = Affine2::Of(transform());
+    posedUnder = Affine2::Of(transform());
+    const Affine2& axes = posedUnder;
     skeletonInstance->UpdateWorldTransform({axes.xAxis.x, axes.yAxis.x, axes.xAxis.y, axes.yAxis.y, axes.origin.x, axes.origin.y});
     if (onBonesUpdated) onBonesUpdated(*skeletonInstance);
+    poseChanged = false;
+    cachedBounds.reset();
 }
 
 Rect SkeletonRenderer::bounds() const
@@ -54,7 +59,8 @@ Rect SkeletonRenderer::bounds() const
         Vector3 p = transform().position();
         return {p.x, p.y, 0.0f, 0.0f};
     }
-    return skeletonInstance->Bounds();
+    if (!cachedBounds || poseChanged) cachedBounds = skeletonInstance->Bounds();
+    return *cachedBounds;
 }
 
 const Sprite& SkeletonRenderer::SpriteOf(const Attachment& attachment) const

@@ -1,10 +1,12 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/math/Color.h"
+#include "platform/render/Affine2.h"
 #include "platform/render/Renderer.h"
 #include "platform/skeleton/Skeleton.h"
 
@@ -24,7 +26,12 @@ public:
     // data cannot load; the skeleton is then an empty one, which draws nothing.
     bool Initialize();
     bool valid() const { return loaded; }
-    Skeleton& skeleton() { return *skeletonInstance; }
+    // Changing access: the pose (and the box around it) is worked out again at LateUpdate.
+    Skeleton& skeleton()
+    {
+        poseChanged = true;
+        return *skeletonInstance;
+    }
     const Skeleton& skeleton() const { return *skeletonInstance; }
     std::shared_ptr<const SkeletonData> data() const { return skeletonData; }
 
@@ -52,6 +59,11 @@ private:
     };
     mutable std::vector<CachedSprite> sprites;
     mutable uint32_t spritesGeneration = 0;
+    // A still skeleton under a still object (a zombie asleep out of view) is not posed
+    // again, and its box is kept.
+    bool poseChanged = true;
+    Affine2 posedUnder;
+    mutable std::optional<Rect> cachedBounds;
 };
 
 } // namespace dh

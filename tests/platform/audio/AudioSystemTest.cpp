@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <thread>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include "platform/loop/GameLoop.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/audio/AudioTestSupport.h"
+#include "support/TestFiles.h"
 
 using namespace dh;
 using namespace dh::test;
@@ -33,14 +33,6 @@ protected:
         SceneManager::Reset();
     }
 };
-
-float FilePeak(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::vector<float> samples(std::filesystem::file_size(path) / sizeof(float));
-    in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * sizeof(float)));
-    return Peak(samples);
-}
 
 TEST_F(AudioSystemTest, DiskDriverRecordsWhatThePlayingSourcesMix)
 {
@@ -62,7 +54,7 @@ TEST_F(AudioSystemTest, DiskDriverRecordsWhatThePlayingSourcesMix)
     unsetenv("SDL_AUDIODRIVER");
     unsetenv("SDL_DISKAUDIOFILE");
     ASSERT_TRUE(std::filesystem::exists(file));
-    EXPECT_NEAR(FilePeak(file), 0.5f, 0.02f);
+    EXPECT_NEAR(Peak(test::ReadFloatFile(file)), 0.5f, 0.02f);
     std::filesystem::remove(file);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SoftwareBackend.h"
 #include "platform/render/SpriteRenderer.h"
+#include "support/TempDir.h"
 
 namespace dh {
 namespace {
@@ -56,9 +57,10 @@ TEST_F(RenderSystemTest, AWindowIsDrawnAndSetsTheScreenSize)
     EXPECT_EQ(RenderSystem::Backend()->LastFrame().drawCalls, 1);
 
     // A screenshot is framed at 1920 x 1080 whatever the window, which keeps its size.
-    const auto path = std::filesystem::path(::testing::TempDir()) / "window_shot.png";
-    ASSERT_TRUE(RenderSystem::SaveScreenshot(path.string()));
-    auto shot = Image::Load(path.string());
+    const test::TempDir dir;
+    const std::string path = dir.File("window_shot.png");
+    ASSERT_TRUE(RenderSystem::SaveScreenshot(path));
+    auto shot = Image::Load(path);
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->width(), 1920);
     EXPECT_EQ(Screen::width, 800);

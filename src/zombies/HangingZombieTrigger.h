@@ -10,10 +10,13 @@ class HangingZombie;
 // makes the zombie drop.
 class HangingZombieTrigger : public Component {
 public:
-    void ReadProperties(PropertyReader& reader) override;
-
     HangingZombie* hangingZombie = nullptr;
     Vector2 size{2.0f, 2.0f};
+    bool entered = false;
+
+    void ReadProperties(PropertyReader& reader) override;
+    void Awake() override;
+    void OnTriggerEnter2D(Collider2D& other) override;
 };
 
 } // namespace dh

@@ -1,19 +1,27 @@
 #pragma once
-#include "run/PlacedZombie.h"
+#include "zombies/Zombie.h"
 
 namespace dh {
 
+class LevitateOnY;
 class ZombieBalloon;
 
 // A zombie floating under a balloon; popping the balloon pays for it.
-class FlyingZombie : public PlacedZombie {
+class FlyingZombie : public Zombie {
 public:
     FlyingZombie();
 
     ZombieBalloon* zombieBalloon = nullptr;
+    LevitateOnY* levitateOnY = nullptr;
+
+    void Awake() override;
+    void Start() override;
+    void OnBecameVisible() override;
+    void OnBecameInvisible() override;
 
 private:
     void ReadKindProperties(PropertyReader& reader) override;
+    void StopMovement() override;
 };
 
 } // namespace dh
