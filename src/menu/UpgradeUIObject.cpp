@@ -39,7 +39,8 @@ void UpgradeUIObject::ReadProperties(PropertyReader& reader)
 
 void UpgradeUIObject::Awake()
 {
-    if (button && !IsPreview()) button->onClick.AddListener([this] { OnClick(); });
+    // The window's preview card has no button of its own.
+    if (button) button->onClick.AddListener([this] { OnClick(); });
 }
 
 RectTransform& UpgradeUIObject::rectTransform() const { return *gameObject().rectTransform(); }
@@ -135,7 +136,7 @@ void UpgradeUIObject::OnClick()
     UpgradePanelController* panel = UpgradePanelController::I;
     UpgradeWindow* window = UpgradeWindow::I;
     MenuController* menu = MenuController::I;
-    if (!panel || !window || (window && window->IsMoving())) return;
+    if (!panel || !window || window->IsMoving()) return;
     if (menu && MenuController::IsMoving(menu->playBtnBg ? &menu->playBtnBg->gameObject() : nullptr)) return;
     const bool tutorial = GameDataManager::ShowTutorial();
     if (tutorial && panel->activeUpgrade == static_cast<int>(CarUpgrade::Fuel)) return;
