@@ -126,7 +126,8 @@ void MenuController::Awake()
     TextManager::EnsureLanguage();
     aspectRatio = Screen::aspect();
     if (IsNarrowScreen(aspectRatio)) AdjustForNarrowScreen();
-    if (carCanvasRT) CarUIObject::partDropHeight = carCanvasRT->rect().height;
+    // Bought parts fall in from a whole canvas height above their place.
+    if (carCanvas) CarUIObject::partDropHeight = carCanvas->referenceResolution.y;
     BalanceManager::onBalanceChanged = [] {
         if (I) I->UpdatePriceTextColors();
     };
