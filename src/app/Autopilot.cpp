@@ -1,5 +1,7 @@
 #include "app/Autopilot.h"
 
+#include <cmath>
+
 #include "hud/LevelUIController.h"
 #include "hud/ResultScreenController.h"
 #include "platform/ui/Button.h"
@@ -22,7 +24,7 @@ bool rightHeld = false;
 size_t drivenRun = 0;
 
 // Tilt beyond which the driver counter-steers, in degrees (positive: nose up).
-constexpr float groundTilt = 28.0f;
+constexpr float groundTilt = 18.0f;  // off the road's own slope
 constexpr float airTilt = 12.0f;
 constexpr float climbTilt = 14.0f;
 
@@ -56,12 +58,26 @@ void Autopilot::Hold(std::string_view button, bool down, bool& held)
     down ? Input::PressButton(button) : Input::ReleaseButton(button);
 }
 
+// Slope of the road under the car in degrees: along its contacts, else under the first
+// wheel that touches.
+float Autopilot::RoadAngle(const CarController& car)
+{
+    const Vector3 along = car.carDirection;
+    if (along.Magnitude() > 1e-3f) return std::atan2(along.y, along.x) * Mathf::Rad2Deg;
+    for (const RaycastHit2D& hit : car.hits) {
+        if (hit) return std::atan2(-hit.normal.x, hit.normal.y) * Mathf::Rad2Deg;
+    }
+    return 0.0f;
+}
+
 void Autopilot::SteerUpright(const CarController& car, float tilt)
 {
-    const bool airborne = !car.isGrounded && !car.isBodyTouchingGround;
+    const bool airborne = !car.AnyWheelOnTheRoad() && !car.isBodyTouchingGround;
+    // On the road the car should lie along it: a climb is no reason to lean forward.
+    const float off = airborne ? tilt : Mathf::DeltaAngle(RoadAngle(car), tilt);
     const float limit = airborne ? airTilt : groundTilt;
-    Hold("right", tilt > limit, rightHeld);
-    Hold("left", tilt < -limit, leftHeld);
+    Hold("right", off > limit, rightHeld);
+    Hold("left", off < -limit, leftHeld);
 }
 
 // Once the results have counted everything, the garage button goes on.
@@ -90,6 +106,13 @@ void Autopilot::Drive()
     if (RunReport::Runs().size() != drivenRun) {
         drivenRun = RunReport::Runs().size();
         ReleaseAll();
+    }
+
+    // Dry of fuel and turbo the car only coasts; a held rotate button would keep it from
+    // ever counting as stopped.
+    if (!car->isEnoughFuel && !car->isEnoughTurbo) {
+        ReleaseAll();
+        return;
     }
 
     const float tilt = Mathf::DeltaAngle(0.0f, car->Angle());

@@ -20,6 +20,7 @@ private:
     static void ReleaseAll();
     static bool LeaveCountedResults(LevelController* run);
     static void Hold(std::string_view button, bool down, bool& held);
+    static float RoadAngle(const CarController& car);
     static void SteerUpright(const CarController& car, float tilt);
 };
 

@@ -30,6 +30,10 @@ struct CarData {
     int32_t rearWheels = 1;
     float deccelerationCoef = 0.99f;
     float waterDeccelerationCoef = 0.98f;
+    // Share of the rotation torque while a wheel or the body touches the road: the rotate
+    // buttons hold the body's spin, so without it the car turns as fast on its wheels as in
+    // the air, and any lean quick enough for a jump flips a standing car.
+    float groundTorqueCoef = 1.0f;
 
     std::string sourceFile;
 

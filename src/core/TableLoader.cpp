@@ -271,6 +271,7 @@ CarData TableLoader::ParseCarData(std::string_view text, const std::string& file
     fields.Read("rearWheels", car.rearWheels);
     fields.Read("deccelerationCoef", car.deccelerationCoef);
     fields.Read("waterDeccelerationCoef", car.waterDeccelerationCoef, true);
+    fields.Read("groundTorqueCoef", car.groundTorqueCoef, true);
     fields.ReportUnknown();
     return car;
 }

@@ -25,6 +25,9 @@ public:
     UIEvent<> onUp;
 
     bool IsHeld() const { return held; }
+    // Goes down for a control already held when the button came (a key or a script's first
+    // line held while the section loaded).
+    void Sync() { Refresh(); }
 
     void ReadProperties(PropertyReader& reader) override;
     void Awake() override;

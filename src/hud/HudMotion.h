@@ -7,6 +7,7 @@
 namespace dh {
 
 class RectTransform;
+class Text;
 class UIImage;
 
 // The fades and slides the run screen's windows share, all in real time so they run on
@@ -23,6 +24,13 @@ public:
     static Tween SlideOut(RectTransform* window, Vector2 to, float duration, Callback onEnd = {});
     // Glides the game's time scale.
     static Tween TimeScaleTo(float scale, float duration);
+
+    // A hint fades in and pulses its scale until PulseOut fades it away and hides it; the
+    // pulse's tween target is the text's transform, so a hint already pulsing is left be.
+    static void PulseIn(Text* text, float fadeSeconds);
+    static void PulseOut(Text* text, float fadeSeconds);
+    // A button lifted over a fader draws apart on its own nested canvas.
+    static void LiftOverFader(RectTransform* button, bool lifted);
 };
 
 } // namespace dh

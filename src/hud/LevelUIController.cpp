@@ -1,6 +1,7 @@
 #include "hud/LevelUIController.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "core/GameData.h"
 #include "core/GameDataManager.h"
@@ -10,8 +11,10 @@
 #include "hud/HudMotion.h"
 #include "hud/LevelMusicController.h"
 #include "hud/ResultScreenController.h"
+#include "hud/VolumeMemory.h"
 #include "localization/TextManager.h"
 #include "platform/input/Input.h"
+#include "platform/log/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Screen.h"
@@ -79,6 +82,15 @@ void SetX(RectTransform* rect, float x)
 
 float RectWidth(const UIImage* image) { return image ? image->rectTransform().rect().width : 0.0f; }
 
+// The level's sounds slow down and speed up with the tutorial's slow motion.
+Tween PitchGlide(float from, float to)
+{
+    return WTween::Float(from, to, 0.4f, [](float pitch) {
+                if (Music()) Music()->SetPitch(pitch);
+            })
+        .SetUpdate(true);
+}
+
 void SetAlpha(Text* text, float alpha)
 {
     if (text) text->color.a = alpha;
@@ -137,21 +149,44 @@ void LevelUIController::Awake()
 {
     if (!I) I = this;
     WireButtons();
-    // A gamepad's Start pauses and resumes the run.
-    pauseListener = Input::AddButtonListener([this](std::string_view name, bool pressed) {
-        if (name != "pause" || !pressed) return;
-        if (IsPauseOpen()) {
-            ContinuePlay();
-        } else if (!IsTurboWindowOpen() && !IsChestWindowOpen() && !(ResultScreenController::I && ResultScreenController::I->IsOpen())) {
-            CallPauseMenu();
-        }
-    });
+    inputListener = Input::AddButtonListener([this](std::string_view name, bool pressed) { OnInputButton(name, pressed); });
 }
 
 void LevelUIController::OnDestroy()
 {
-    Input::RemoveButtonListener(pauseListener);
+    Input::RemoveButtonListener(inputListener);
     if (I == this) I = nullptr;
+}
+
+std::array<LevelUIController::Control, 4> LevelUIController::Controls()
+{
+    using L = LevelUIController;
+    return {{{"gas", gasButton, &L::GasDown, &L::GasUp},
+             {"turbo", turboButton, &L::TurboDown, &L::TurboUp},
+             {"left", turnLeftButton, &L::TurnLeft, &L::TurnUp},
+             {"right", turnRightButton, &L::TurnRight, &L::TurnUp}}};
+}
+
+// A gamepad's Start pauses and resumes. A screen without the button of a control (a bare
+// HUD in tools and tests) still takes that control from the keys.
+void LevelUIController::OnInputButton(std::string_view name, bool pressed)
+{
+    if (name == "pause") {
+        if (pressed) TogglePause();
+        return;
+    }
+    for (const Control& control : Controls()) {
+        if (name == control.name && !control.button) (this->*(pressed ? control.down : control.up))();
+    }
+}
+
+void LevelUIController::TogglePause()
+{
+    if (IsPauseOpen()) {
+        ContinuePlay();
+    } else if (!IsTurboWindowOpen() && !IsChestWindowOpen() && !(ResultScreenController::I && ResultScreenController::I->IsOpen())) {
+        CallPauseMenu();
+    }
 }
 
 // Each hold button drives through the same calls a finger, a key or a script reaches.
@@ -162,10 +197,9 @@ void LevelUIController::WireButtons()
         button->onDown.AddListener(down);
         button->onUp.AddListener(up);
     };
-    hold(gasButton, [this] { GasDown(); }, [this] { GasUp(); });
-    hold(turboButton, [this] { TurboDown(); }, [this] { TurboUp(); });
-    hold(turnLeftButton, [this] { TurnLeft(); }, [this] { TurnUp(); });
-    hold(turnRightButton, [this] { TurnRight(); }, [this] { TurnUp(); });
+    for (const Control& control : Controls()) {
+        hold(control.button, [this, down = control.down] { (this->*down)(); }, [this, up = control.up] { (this->*up)(); });
+    }
     auto click = [](Button* button, auto action) {
         if (button) button->onClick.AddListener(action);
     };
@@ -199,6 +233,14 @@ void LevelUIController::Init()
     if (!GameDataManager::ShowTutorial()) CountChests();
     ShowCarParts();
     ShowTurboTutorial();
+    // A control held while the section loaded drives the car once it stands at the start.
+    for (const Control& control : Controls()) {
+        if (control.button) {
+            control.button->Sync();
+        } else if (Input::GetButton(control.name)) {
+            (this->*control.down)();
+        }
+    }
 }
 
 void LevelUIController::MatchScreen()
@@ -509,13 +551,29 @@ void LevelUIController::FadeWarningOut()
     });
 }
 
+namespace {
+
+// The run's closing line: the metres driven and the coins apart.
+void LogRunEnd(const ResultScreenData& data, bool finished)
+{
+    char metres[32];
+    std::snprintf(metres, sizeof metres, "%.1f m", data.distance);
+    Log::Info(std::string(finished ? "section finished" : "run lost") + ": " + metres + ", " +
+              std::to_string(data.totalCoins) + " coins (" + std::to_string(data.distanceCoins) + " for the distance, " +
+              std::to_string(data.zombieCoins) + " for zombies, " + std::to_string(data.chestCoins) + " for chests)");
+}
+
+} // namespace
+
 void LevelUIController::ShowGameLostRS(const ResultScreenData& data)
 {
+    LogRunEnd(data, false);
     if (ResultScreenController::I) ResultScreenController::I->ShowGameLostRS(data);
 }
 
 void LevelUIController::ShowSectionFinishedRS(const ResultScreenData& data)
 {
+    LogRunEnd(data, true);
     if (ResultScreenController::I) ResultScreenController::I->ShowSectionFinishedRS(data);
 }
 
@@ -658,54 +716,20 @@ void LevelUIController::CloseChestWindow()
     HudMotion::Fade(fader, 0.0f, 0.4f);
 }
 
-// Tutorial hints: a hint pulses while it is shown; the tween target is the text itself.
+// Tutorial hints.
 
-void LevelUIController::ShowHint(Text* text, float fadeSeconds)
-{
-    if (!text || WTween::IsTweening(TweenTag(text->transform()))) return;
-    Transform* t = &text->transform();
-    const Vector3 rest = t->localScale;
-    SetAlpha(text, 0.0f);
-    WTween::Fade(*text, 1.0f, fadeSeconds).SetUpdate(true);
-    WTween::Scale(*t, Vector3{rest.x * 1.2f, rest.y * 1.2f, rest.z}, 0.25f)
-        .SetLoops(-1, LoopType::Yoyo)
-        .SetUpdate(true)
-        .OnStart([t] { t->gameObject().SetActive(true); });
-}
-
-void LevelUIController::HideHint(Text* text, float fadeSeconds)
-{
-    if (!text || !WTween::IsTweening(TweenTag(text->transform()))) return;
-    WTween::Kill(TweenTag(text->transform()));
-    WTween::Kill(TweenTag(*text));
-    text->transform().localScale = Vector3::One();
-    GameObject* object = &text->gameObject();
-    WTween::Fade(*text, 0.0f, fadeSeconds).SetUpdate(true).OnComplete([object] { object->SetActive(false); });
-}
-
-void LevelUIController::AnimateText(Text* text) { ShowHint(text, 0.3f); }
-void LevelUIController::StopTextAnimation(Text* text) { HideHint(text, 0.3f); }
+void LevelUIController::AnimateText(Text* text) { HudMotion::PulseIn(text, 0.3f); }
+void LevelUIController::StopTextAnimation(Text* text) { HudMotion::PulseOut(text, 0.3f); }
 
 void LevelUIController::StopTextAnimation()
 {
     for (Text* hint : {rightTurnHoldText, leftTurnHoldText, gasHoldText, turboHoldText}) StopTextAnimation(hint);
 }
 
-namespace {
-
-// A button lifted over the tutorial fader draws apart on its own canvas.
-void LiftOverFader(RectTransform* buttonRT, bool lifted)
-{
-    if (!buttonRT) return;
-    if (Canvas* canvas = buttonRT->gameObject().GetComponent<Canvas>()) canvas->overrideSorting = lifted;
-}
-
-} // namespace
-
 void LevelUIController::AnimateTextWithFade(float delay, RectTransform* buttonRT, Text* text)
 {
-    ShowHint(text, 0.3f);
-    LiftOverFader(buttonRT, true);
+    HudMotion::PulseIn(text, 0.3f);
+    HudMotion::LiftOverFader(buttonRT, true);
     if (tutorialFader) {
         tutorialFader->color.a = 0.0f;
         UIImage* image = tutorialFader;
@@ -715,8 +739,8 @@ void LevelUIController::AnimateTextWithFade(float delay, RectTransform* buttonRT
 
 void LevelUIController::StopTextAnimationWithFade(RectTransform* buttonRT, Text* text)
 {
-    HideHint(text, 0.2f);
-    LiftOverFader(buttonRT, false);
+    HudMotion::PulseOut(text, 0.2f);
+    HudMotion::LiftOverFader(buttonRT, false);
     HudMotion::Fade(tutorialFader, 0.0f, 0.4f);
 }
 
@@ -724,62 +748,36 @@ void LevelUIController::SlowMotionEffect()
 {
     Sequence slow = WTween::MakeSequence();
     slow.SetId("TUTSLOW").SetUpdate(true);
-    slow.Append(WTween::Float(1.0f, 0.15f, 0.4f, [](float pitch) {
-        if (Music()) Music()->SetPitch(pitch);
-    }));
+    slow.Append(PitchGlide(1.0f, 0.15f));
     slow.Join(HudMotion::TimeScaleTo(0.15f, 0.4f));
 }
 
 void LevelUIController::StopSlowMotionEffect()
 {
     WTween::Kill("TUTSLOW");
-    WTween::Float(0.15f, 1.0f, 0.4f, [](float pitch) {
-        if (Music()) Music()->SetPitch(pitch);
-    }).SetUpdate(true);
+    PitchGlide(0.15f, 1.0f);
     HudMotion::TimeScaleTo(1.0f, 0.4f);
 }
 
-// Sound settings. Muting remembers the level it had; unmuting brings it back, or full.
-
-namespace {
-
-void Toggle(Slider* slider, float volume, std::string_view memoryKey, void (LevelUIController::*changed)(float),
-            LevelUIController& hud)
-{
-    Prefs& prefs = Prefs::Current();
-    float next = 0.0f;
-    if (volume != 0.0f) {
-        prefs.SetFloat(memoryKey, slider ? slider->value() : volume);
-    } else {
-        next = prefs.GetFloat(memoryKey, 0.0f);
-        if (next == 0.0f) next = 1.0f;
-    }
-    if (slider) {
-        slider->SetValue(next);
-    } else {
-        (hud.*changed)(next);
-    }
-}
-
-} // namespace
+// Sound settings.
 
 void LevelUIController::MusicButtonPressed(bool silent)
 {
     if (!silent) Click();
-    Toggle(musicSlider, SoundManager::MusicVolume(), "oldMusicSlider", &LevelUIController::SettingsSliderChangedMusic,
-           *this);
+    VolumeMemory::Toggle(musicSlider, SoundManager::MusicVolume(), "oldMusicSlider",
+                         [this](float v) { SettingsSliderChangedMusic(v); });
 }
 
 void LevelUIController::SoundButtonPressed(bool silent)
 {
     if (!silent) Click();
-    Toggle(soundSlider, SoundManager::SoundVolume(), "oldSoundSlider", &LevelUIController::SettingsSliderChangedSound,
-           *this);
+    VolumeMemory::Toggle(soundSlider, SoundManager::SoundVolume(), "oldSoundSlider",
+                         [this](float v) { SettingsSliderChangedSound(v); });
 }
 
 void LevelUIController::SettingsSliderChangedMusic(float s)
 {
-    if (s == 0.0f && SoundManager::MusicVolume() != 0.0f) Prefs::Current().SetFloat("oldMusicSlider", SoundManager::MusicVolume());
+    VolumeMemory::RememberBeforeSilence(s, SoundManager::MusicVolume(), "oldMusicSlider");
     SoundManager::SetMusicVolume(s);
     if (Music()) Music()->UpdateMusicVolume();
     SetActive(musicBtnOff, s == 0.0f);
@@ -787,7 +785,7 @@ void LevelUIController::SettingsSliderChangedMusic(float s)
 
 void LevelUIController::SettingsSliderChangedSound(float s)
 {
-    if (s == 0.0f && SoundManager::SoundVolume() != 0.0f) Prefs::Current().SetFloat("oldSoundSlider", SoundManager::SoundVolume());
+    VolumeMemory::RememberBeforeSilence(s, SoundManager::SoundVolume(), "oldSoundSlider");
     SoundManager::SetSoundVolume(s);
     LevelMusicController::OnSoundChange();
     SetActive(soundBtnOff, s == 0.0f);

@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/ResultScreenData.h"
@@ -145,6 +147,15 @@ public:
     void SettingsSliderChangedSound(float s);
 
 private:
+    struct Control {
+        const char* name;
+        DriveButton* button;
+        void (LevelUIController::*down)();
+        void (LevelUIController::*up)();
+    };
+    std::array<Control, 4> Controls();
+    void OnInputButton(std::string_view name, bool pressed);
+    void TogglePause();
     void WireButtons();
     void MatchScreen();
     void SetDistanceBar();
@@ -159,13 +170,11 @@ private:
     void RestartCarSounds();
     void LeaveRun();
     void FadeWarningOut();
-    void ShowHint(Text* text, float fadeSeconds);
-    void HideHint(Text* text, float fadeSeconds);
     CarController* Car() const;
     float CarX() const;
     float StartX() const;
 
-    int pauseListener = 0;
+    int inputListener = 0;
     bool pauseOpen = false;
     bool turboWindowOpen = false;
     bool chestWindowOpen = false;

@@ -404,16 +404,24 @@ void CarController::FixedUpdate()
     CheckStall();
 }
 
+bool CarController::AnyWheelOnTheRoad() const
+{
+    return std::any_of(hits.begin(), hits.end(), [](const RaycastHit2D& hit) { return static_cast<bool>(hit); });
+}
+
 void CarController::Rotate(float dt)
 {
+    // Any wheel on the road counts, driven or not: a car on its back wheels is not flying.
+    const bool onTheRoad = isBodyTouchingGround || AnyWheelOnTheRoad();
+    const float torque = static_cast<float>(torqueForce) * (onTheRoad && Data() ? Data()->groundTorqueCoef : 1.0f);
     if (torqueDirection == -1) {
         frontflipAngle += body->angularVelocity() * dt;
-        body->AddTorque(-static_cast<float>(torqueForce));
+        body->AddTorque(-torque);
         body->SetAngularVelocity(0.0f);
         backflipAngle = 0.0f;
     } else if (torqueDirection == 1) {
         backflipAngle += body->angularVelocity() * dt;
-        body->AddTorque(static_cast<float>(torqueForce));
+        body->AddTorque(torque);
         body->SetAngularVelocity(0.0f);
         frontflipAngle = 0.0f;
     }

@@ -104,6 +104,8 @@ public:
     void SetTurboAmount(float value) { turboAmount = value; }
     float GetTorqueForce() const { return static_cast<float>(torqueForce); }
     int GetGroundedWheels() const { return groundedWheels; }
+    // Whether any wheel's probe found the road at its last pass, driven wheel or not.
+    bool AnyWheelOnTheRoad() const;
     const CarData* Data() const;
 
     void ReadProperties(PropertyReader& reader) override;

@@ -5,7 +5,6 @@
 #include "core/GameDataManager.h"
 #include "core/Layers.h"
 #include "hud/LevelMusicController.h"
-#include "platform/log/Log.h"
 #include "platform/physics/CapsuleCollider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/Rigidbody2D.h"

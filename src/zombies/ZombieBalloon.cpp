@@ -98,7 +98,7 @@ void ZombieBalloon::PlayPopSound()
 
 void ZombieBalloon::FlyAway()
 {
-    if (flying) return;
+    if (flying || isPopped) return;
     flying = true;
     body->SetBodyType(RigidbodyType2D::Dynamic);
     body->SetGravityScale(kRiseGravity);

@@ -66,6 +66,13 @@ TEST_F(DriveTest, LettingGoOfTheGasEndsInAStall)
     EXPECT_EQ(SavedStore::ReadAll(store)["sectionFinishedEvent_NOA"], "1");
 }
 
+TEST_F(DriveTest, AScriptLineAtZeroSecondsIsPlayed)
+{
+    nlohmann::json result = Drive({"--seconds", "8", "--script", Script("0 press gas\n")});
+    ASSERT_EQ(result["runs"].size(), 1u);
+    EXPECT_GT(result["runs"][0]["distance"].get<float>(), 20.0f) << "the gas held from the first frame drives the car";
+}
+
 TEST_F(DriveTest, TheStockCarGetsOverTheFirstHills)
 {
     nlohmann::json result = Drive({"--autopilot", "--seconds", "120"});

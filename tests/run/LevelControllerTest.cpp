@@ -1,5 +1,7 @@
 #include "vehicle/RunFixture.h"
 
+#include <cstdio>
+
 #include "core/GameController.h"
 #include "hud/LevelUIController.h"
 #include "platform/log/Log.h"
@@ -179,9 +181,15 @@ TEST_F(LevelControllerTest, ALostRunWritesItsEventRecordsAndBestResults)
 {
     LogCapture log;
     LevelController& run = MakeRun(Flat());
+    Progress().gameData.distanceMultiplier = 3.0f;
     prefs.SetFloat("prevDistance", 2.0f);
     Car().body->SetPosition({12.0f, Car().body->position().y});
     run.GameLost();
+    // The closing line names the metres driven and the coins apart.
+    char closing[64];
+    std::snprintf(closing, sizeof closing, "run lost: %.1f m, %d coins (%d for the distance", LevelController::distance,
+                  run.GetResultData().totalCoins, run.GetResultData().distanceCoins);
+    EXPECT_TRUE(log.Contains(closing)) << closing;
     EXPECT_TRUE(log.Contains("result_event:"));
     EXPECT_TRUE(log.Contains("result_event_levelNumber - 1"));
     EXPECT_TRUE(log.Contains("Total distance - "));

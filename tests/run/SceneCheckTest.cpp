@@ -181,6 +181,34 @@ TEST_P(SceneCheck, RoadIsDrivable)
     }
 }
 
+TEST_P(SceneCheck, HillsGrowWithTheLevel)
+{
+    const auto settings = All<SectionSettings>();
+    ASSERT_EQ(settings.size(), 1u);
+    const SectionSettings& s = *settings[0];
+    if (s.level == 0) GTEST_SKIP() << "the tutorial keeps to gentle hills";
+    ASSERT_NE(s.startPosition, nullptr);
+    ASSERT_NE(s.finishPosition, nullptr);
+    const float from = s.startPosition->position().x;
+    const float to = s.finishPosition->position().x;
+    ASSERT_TRUE(road.Covers(from) && road.Covers(to));
+    // Level 1 rolls over at least 8 m and climbs 13 degrees; level 12 at least 30 m and 30 degrees.
+    const float share = static_cast<float>(s.level - 1) / 11.0f;
+    const float wantedRange = 8.0f + 22.0f * share;
+    const float wantedClimb = 13.0f + 17.0f * share;
+    const float window = 5.0f;
+    float lowest = road.HeightAt(from);
+    float highest = lowest;
+    float steepest = 0.0f;
+    for (float x = from; x <= to; x += 0.25f) {
+        lowest = std::min(lowest, road.HeightAt(x));
+        highest = std::max(highest, road.HeightAt(x));
+        if (x + window <= to) steepest = std::max(steepest, road.HeightAt(x + window) - road.HeightAt(x));
+    }
+    EXPECT_GE(highest - lowest, wantedRange) << "the road's height range from start to finish";
+    EXPECT_GE(std::atan(steepest / window) * 180.0f / std::numbers::pi_v<float>, wantedClimb) << "the steepest climb over 5 m";
+}
+
 TEST_P(SceneCheck, EverythingPlacedStandsAboveTheRoad)
 {
     std::vector<GameObject*> placed;

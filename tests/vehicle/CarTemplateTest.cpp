@@ -153,24 +153,10 @@ TEST_F(CarTemplateTest, FullUpgradesShowEveryPart)
     });
 }
 
-// Stock figures: the rotate buttons must tilt every car both ways in the air, and holding gas
-// with a back lean on flat ground must tip it over.
+// Stock figures: holding gas with a back lean on flat ground for long must tip any car over
+// (CarLeanTest has the short leans and the air).
 class CarFeel : public CarTemplateTest, public ::testing::WithParamInterface<Template> {
 protected:
-    // Degrees turned while holding one rotate button for half a second, high above the ground.
-    float TurnInTheAir(CarController& car, bool left)
-    {
-        car.body->SetPosition({car.body->position().x, 80.0f});
-        car.body->SetVelocity({0.0f, 0.0f});
-        car.body->SetAngularVelocity(0.0f);
-        Step(2);
-        const float before = car.body->rotation();
-        left ? car.RotateLeftDown() : car.RotateRightDown();
-        Seconds(0.5f);
-        car.RotateUp();
-        return car.body->rotation() - before;
-    }
-
     // Largest back tilt (degrees) reached in six seconds of gas and rotate left from standstill.
     float CarelessWheelie(CarController& car)
     {
@@ -191,7 +177,7 @@ protected:
     }
 };
 
-TEST_P(CarFeel, LeansBothWaysInTheAirAndTipsOverOnACarelessWheelie)
+TEST_P(CarFeel, TipsOverOnACarelessWheelie)
 {
     CarController* car = Spawn(GetParam().prefab, 30.0f);
     ASSERT_NE(car, nullptr);
@@ -200,12 +186,6 @@ TEST_P(CarFeel, LeansBothWaysInTheAirAndTipsOverOnACarelessWheelie)
     Step(30);
     car->GasDown();
     car->GasUp();
-
-    const float left = TurnInTheAir(*car, true);
-    const float right = TurnInTheAir(*car, false);
-    EXPECT_GT(left, 10.0f) << "too sluggish to lean back";
-    EXPECT_LT(right, -10.0f) << "too sluggish to lean forward";
-    EXPECT_LT(std::max(left, -right), 100.0f) << "too twitchy to land";
     EXPECT_GT(CarelessWheelie(*car), 100.0f) << "the car never tips over";
     EXPECT_FALSE(LevelController::gameLost);
 }

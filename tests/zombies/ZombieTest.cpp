@@ -313,14 +313,38 @@ TEST_F(ZombieTest, ADroppedHangingZombieLandingOnTheCarCountsOneCatch)
     EXPECT_EQ(LevelController::zombieCoins, 0);
 }
 
-TEST_F(ZombieTest, PoppingTheBalloonPaysForItsZombie)
+class FlyingZombieTest : public ZombieTest {
+protected:
+    ZombieBalloon& Flying(float x)
+    {
+        FlyingZombie& zombie = Place<FlyingZombie>(x, 3.0f);
+        GameObject& balloonObject = GameObject::Create("Balloon", &zombie.gameObject());
+        balloonObject.transform().localPosition = {0.0f, 1.9f, 0.0f};
+        ZombieBalloon& balloon = balloonObject.AddComponent<ZombieBalloon>();
+        balloon.zombie = &zombie;
+        zombie.zombieBalloon = &balloon;
+        return balloon;
+    }
+};
+
+TEST_F(FlyingZombieTest, AZombieKilledUnderItsBalloonLetsTheBalloonRiseAway)
 {
-    FlyingZombie& zombie = Place<FlyingZombie>(10.0f, 3.0f);
-    GameObject& balloonObject = GameObject::Create("Balloon", &zombie.gameObject());
-    balloonObject.transform().localPosition = {0.0f, 1.9f, 0.0f};
-    ZombieBalloon& balloon = balloonObject.AddComponent<ZombieBalloon>();
-    balloon.zombie = &zombie;
-    zombie.zombieBalloon = &balloon;
+    ZombieBalloon& balloon = Flying(20.0f);
+    Step(2);
+    const float startY = balloon.transform().position().y;
+    balloon.zombie->HitZombie();
+    EXPECT_EQ(LevelController::zombieCoins, Pay(Coins::HangingZombie));
+    Seconds(2.0f);
+    EXPECT_GT(balloon.transform().position().y, startY + 2.0f);
+    EXPECT_TRUE(balloon.gameObject().activeSelf());
+    Seconds(1.5f);
+    EXPECT_FALSE(balloon.gameObject().activeSelf()) << "gone after three seconds";
+}
+
+TEST_F(FlyingZombieTest, PoppingTheBalloonPaysForItsZombie)
+{
+    ZombieBalloon& balloon = Flying(10.0f);
+    FlyingZombie& zombie = *balloon.zombie;
     Step(2);
     // The car's body passes through the balloon only.
     Rigidbody2D& carPart = Box(Layers::CAR, {8.0f, 6.8f}, {6.0f, 0.0f});

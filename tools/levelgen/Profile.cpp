@@ -10,7 +10,7 @@ namespace dh::levelgen {
 
 namespace {
 
-double Slope(double degrees) { return std::tan(degrees * std::numbers::pi / 180.0); }
+double Gradient(double degrees) { return std::tan(degrees * std::numbers::pi / 180.0); }
 
 // Cosine-interpolated random values every `spacing` metres.
 std::vector<double> SmoothNoise(GenRandom& random, size_t count, double spacing, double amplitude)
@@ -26,6 +26,16 @@ std::vector<double> SmoothNoise(GenRandom& random, size_t count, double spacing,
         out[i] = values[k] + (values[k + 1] - values[k]) * f;
     }
     return out;
+}
+
+// 0 to 1 over t in [0, 1]: straight in the middle, rounded over `ease` at both ends; its
+// steepest gradient is 1 / (1 - ease).
+double Eased(double t, double ease)
+{
+    if (ease <= 0.0) return t;
+    if (t < ease) return t * t / (2.0 * ease) / (1.0 - ease);
+    if (t > 1.0 - ease) return 1.0 - (1.0 - t) * (1.0 - t) / (2.0 * ease) / (1.0 - ease);
+    return (t - ease / 2.0) / (1.0 - ease);
 }
 
 } // namespace
@@ -47,11 +57,47 @@ double Profile::HeightAt(double x) const
     return heights[i] + (heights[i + 1] - heights[i]) * (t - static_cast<double>(i));
 }
 
-void Profile::AddHills(GenRandom& random, double height, double length, double roughness)
+void Profile::AddHills(GenRandom& random, const HillShape& shape, double fromX)
 {
-    const auto hills = SmoothNoise(random, heights.size(), length / 2.0, height / 2.0);
-    const auto bumps = SmoothNoise(random, heights.size(), 5.0, roughness);
-    for (size_t i = 0; i < heights.size(); ++i) heights[i] += hills[i] + bumps[i];
+    // One hill after another: valley floor, climb, crest, descent, each hill a little
+    // different, over a swell that lifts and sinks whole stretches of road.
+    std::vector<double> hills(heights.size(), 0.0);
+    hills.swap(heights);
+    double x = fromX;
+    double y = 0.0;
+    for (double share = 0.5; x < EndX(); share = 1.0) {
+        const double rise = shape.height * share * random.Range(0.7, 1.0);
+        const double climb = Gradient(shape.climbDegrees * random.Range(0.8, 1.0)) * (1.0 - shape.ease);
+        const double fall = std::min(climb * shape.lee, Gradient(40.0));
+        const double up = rise / climb;
+        const double floor = x + up * shape.valley * random.Range(0.5, 1.5);
+        const double top = floor + up + up * shape.crest * random.Range(0.5, 1.5);
+        Flatten(x, floor);
+        Slope(floor, floor + up, y, y + rise, shape.ease);
+        Flatten(floor + up, top);
+        Slope(top, top + rise / fall, y + rise, y, shape.ease);
+        x = top + rise / fall;
+    }
+    hills.swap(heights);
+    const double length = EndX() - startX;
+    const double period = std::max(160.0, length * random.Range(0.5, 0.8));
+    const double sign = random.Chance(0.5) ? 1.0 : -1.0;
+    const auto bumps = SmoothNoise(random, heights.size(), shape.bumpSpacing, shape.roughness);
+    for (size_t i = 0; i < heights.size(); ++i) {
+        const double along = static_cast<double>(i) - (fromX - startX);
+        const double swell = along <= 0.0 ? 0.0 : sign * shape.swell * (1.0 - std::cos(along / period * 2.0 * std::numbers::pi));
+        heights[i] += hills[i] + swell + bumps[i];
+    }
+}
+
+void Profile::Slope(double fromX, double toX, double fromY, double toY, double ease)
+{
+    const int from = IndexAt(fromX);
+    const int to = IndexAt(toX);
+    for (int i = from; i <= to; ++i) {
+        const double t = std::clamp((startX + i - fromX) / std::max(toX - fromX, 1e-6), 0.0, 1.0);
+        heights[static_cast<size_t>(i)] = fromY + (toY - fromY) * Eased(t, ease);
+    }
 }
 
 void Profile::Flatten(double fromX, double toX)
@@ -61,12 +107,33 @@ void Profile::Flatten(double fromX, double toX)
     for (int i = from; i <= IndexAt(toX); ++i) heights[static_cast<size_t>(i)] = level;
 }
 
+double Profile::Level(double fromX, double toX)
+{
+    const double level = HeightAt((fromX + toX) / 2.0);
+    // The blends run until they meet the road at a moderate slope.
+    const auto blend = [&](double x, double direction) {
+        double length = 3.0;
+        while (length < 200.0 && std::abs(HeightAt(x + direction * length) - level) > Gradient(24.0) * length / 2.0) length += 1.0;
+        return x + direction * length;
+    };
+    const double before = blend(fromX, -1.0);
+    const double after = blend(toX, 1.0);
+    const std::vector<double> road = heights;
+    for (int i = IndexAt(before); i <= IndexAt(after); ++i) {
+        const double x = startX + i;
+        const double t = x < fromX ? (x - before) / (fromX - before) : x > toX ? (after - x) / (after - toX) : 1.0;
+        const double share = Eased(std::clamp(t, 0.0, 1.0), 0.5);
+        heights[static_cast<size_t>(i)] = road[static_cast<size_t>(i)] + (level - road[static_cast<size_t>(i)]) * share;
+    }
+    return level;
+}
+
 double Profile::CarveDip(double fromX, double toX, double depth, double wallSlopeDegrees)
 {
     const int from = IndexAt(fromX);
     const int to = IndexAt(toX);
     const double rim = heights[static_cast<size_t>(from)];
-    const double wall = depth / Slope(wallSlopeDegrees);
+    const double wall = depth / Gradient(wallSlopeDegrees);
     for (int i = from; i <= to; ++i) {
         const double x = static_cast<double>(i - from);
         const double fromEnd = static_cast<double>(to - i);
@@ -82,7 +149,7 @@ void Profile::AddRamp(double fromX, double length, double slopeDegrees)
     const int to = IndexAt(fromX + length);
     const double base = heights[static_cast<size_t>(from)];
     for (int i = from; i <= to; ++i) {
-        const double rise = static_cast<double>(i - from) * Slope(slopeDegrees);
+        const double rise = static_cast<double>(i - from) * Gradient(slopeDegrees);
         heights[static_cast<size_t>(i)] = std::max(heights[static_cast<size_t>(i)], base + rise);
     }
 }
@@ -99,7 +166,7 @@ void Profile::AddMound(double fromX, double toX, double height)
 
 void Profile::CapClimbs(double maxDegrees)
 {
-    const double maxRise = Slope(maxDegrees);
+    const double maxRise = Gradient(maxDegrees);
     for (size_t i = 1; i < heights.size(); ++i) heights[i] = std::min(heights[i], heights[i - 1] + maxRise);
 }
 

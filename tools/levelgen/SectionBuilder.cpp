@@ -23,10 +23,13 @@ constexpr int treeLayer = 30;
 constexpr double runUp = 12.0;          // the first feature is already in the opening view
 constexpr double runOut = 80.0;         // road after the finish line
 constexpr double behindStart = 40.0;    // road behind the start, under the first view
-constexpr double maxClimbDegrees = 30.0;
-constexpr double spawnerLead = 14.0;
+constexpr double maxClimbDegrees = 34.0;
+constexpr double hillsFrom = 10.0;      // level ground under the start
+constexpr double dipWallDegrees = 28.0; // a car that falls off a bridge climbs out
+constexpr double spawnerLead = 14.0;    // spawners fire this far before their group
+constexpr double finishReach = 200.0;   // height of the finish line, from 20 m below the road
 constexpr double firstZombieX = 30.0;     // far enough for the car to be rolling
-constexpr uint32_t zombieSeedOffset = 7919;  // zombies draw apart, so the road does not shift with them    // spawners fire this far before their group
+constexpr uint32_t zombieSeedOffset = 7919;  // zombies draw apart, so the road does not shift with them
 
 std::string Prefixed(const std::string& picture) { return "levels/" + picture; }
 std::string PropPicture(const std::string& picture) { return "levels_props/" + picture; }
@@ -127,14 +130,12 @@ void SectionBuilder::ShapeRoad(Placement& p)
 {
     switch (p.feature) {
     case Feature::Bridge:
-        profile.Flatten(p.x - 4.0, p.x);
-        profile.CarveDip(p.x, p.x + p.width, random.Range(2.0, 3.0), maxClimbDegrees - 2.0);
-        profile.Flatten(p.x + p.width, p.x + p.width + 4.0);
+        profile.Level(p.x - 4.0, p.x + p.width + 4.0);
+        profile.CarveDip(p.x, p.x + p.width, random.Range(2.0, 3.0), dipWallDegrees);
         break;
     case Feature::Water:
-        profile.Flatten(p.x - 3.0, p.x);
+        profile.Level(p.x - 3.0, p.x + p.width + 3.0);
         profile.CarveDip(p.x, p.x + p.width, 1.8, 20.0);
-        profile.Flatten(p.x + p.width, p.x + p.width + 3.0);
         break;
     case Feature::Ramp: profile.AddRamp(p.x, p.width - 2.0, 14.0 + 10.0 * difficulty); break;
     case Feature::Chest:
@@ -142,7 +143,7 @@ void SectionBuilder::ShapeRoad(Placement& p)
         break;
     case Feature::Boss:
     case Feature::Escalator:
-    case Feature::Geyser: profile.Flatten(p.x, p.x + p.width); break;
+    case Feature::Geyser: profile.Level(p.x, p.x + p.width); break;
     default: break;
     }
 }
@@ -187,14 +188,19 @@ void SectionBuilder::PlanFeatures()
 
 Json SectionBuilder::Build()
 {
-    profile.AddHills(random, theme.hillHeight * (0.7 + 0.3 * plan.section / 3.0), theme.hillLength, theme.roughness);
-    profile.Flatten(-behindStart, 8.0);
+    // Later sections of a level roll a little higher; the start stands on level ground.
+    HillShape hills = theme.hills;
+    hills.height *= 0.9 + 0.05 * (plan.section - 1);
+    // The hills draw from their own stream, so placing things differently leaves them be.
+    GenRandom hillRandom(static_cast<uint32_t>(plan.level * 100 + plan.section) ^ 0x9E3779B9u);
+    profile.AddHills(hillRandom, hills, hillsFrom);
+    profile.Flatten(-behindStart, hillsFrom);
     profile.StartAtZero();
     if (plan.level == 0) profile.AddMound(plan.length * 0.55 + 6.0, plan.length * 0.55 + 40.0, 4.0);
-    profile.CapClimbs(theme.maxSlopeDegrees);
+    profile.CapClimbs(std::min(hills.climbDegrees + 2.0, maxClimbDegrees));
     PlanFeatures();
     profile.Flatten(plan.length - 12.0, plan.length + runOut);
-    profile.CapClimbs(maxClimbDegrees);
+    profile.CapClimbs(std::min(hills.climbDegrees + 3.0, maxClimbDegrees));
 
     Json obstacles = SceneJson::Object("Obstacles", 0, 0);
     Json chests = SceneJson::Object("Chests", 0, 0);
@@ -259,13 +265,14 @@ Json SectionBuilder::BuildTrack() const
 {
     Json track = SceneJson::Object("Track", 0, 0);
     SceneJson::AddChild(track, SceneJson::Object("Start", 0, profile.HeightAt(0) + 1.5));
-    Json finish = SceneJson::Object("Finish", plan.length, profile.HeightAt(plan.length) + 3.0, finishLayer);
+    // The line reaches far up: a car flung high over the last crest still crosses it.
+    Json finish = SceneJson::Object("Finish", plan.length, profile.HeightAt(plan.length) + finishReach / 2.0 - 20.0, finishLayer);
     SceneJson::AddComponent(finish, "Rigidbody2D")["bodyType"] = "static";
     Json& line = SceneJson::AddComponent(finish, "BoxCollider2D");
-    line["size"] = Json::array({2, 40});
+    line["size"] = Json::array({2, finishReach});
     line["isTrigger"] = true;
     SceneJson::AddComponent(finish, "Finish");
-    Json flag = SceneJson::Object("Flag", 0, -3.2);
+    Json flag = SceneJson::Object("Flag", 0, 20.0 - finishReach / 2.0 - 0.2);
     Json& look = SceneJson::AddComponent(flag, "Prop");
     look["sprite"] = "levels/finish_flag";
     look["size"] = Json::array({2.5, 6});
@@ -457,13 +464,19 @@ void SectionBuilder::AddRoadsideZombies(Json& zombies)
     int groupIndex = 0;
     // A horde moved up to the first zombie's place may already stand there.
     double x = firstZombieX + 12.0;
+    double last = x - spacing;
     while (x < end) {
         const int count = zombieRandom.Int(1, largest);
         const double reach = 2.4 * count;
+        // Just short of a bridge or ramp the group stands in front of it, if there is room.
+        for (double back = x - 4.0; !IsOpenRoad(x, x + reach) && back >= last + 12.0 && back >= x - 8.0; back -= 4.0) {
+            if (IsOpenRoad(back, back + reach)) x = back;
+        }
         if (!IsOpenRoad(x, x + reach)) {
             x += 4.0;   // past the bridge or ramp, then try again
             continue;
         }
+        last = x;
         if (x + reach >= end) break;
         Json group = SceneJson::Object("Roadside" + std::to_string(groupIndex++), 0, 0);
         AddWalkers(group, x, count, "Zombie");

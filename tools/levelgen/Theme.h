@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "Profile.h"
+
 namespace dh::levelgen {
 
 // The look and the ground of one level: colours, how hilly and rough the road is, and the
@@ -10,10 +12,7 @@ struct Theme {
     std::string name;
     std::string skyTop, skyBottom;        // "#RRGGBB"
     std::string ground, edge;             // terrain fill and its top band
-    double hillHeight;                    // amplitude of the long hills (m)
-    double hillLength;                    // distance between hill crests (m)
-    double roughness;                     // amplitude of the short bumps (m)
-    double maxSlopeDegrees;               // steepest climb the road is allowed
+    HillShape hills;                      // how the road rolls
     std::vector<std::string> props;       // scenery pictures, without the "levels/" folder
     bool winter = false;                  // snow, Christmas lights and the seasonal skins
     bool wet = false;                     // water pools fit this land

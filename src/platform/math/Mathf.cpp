@@ -1,6 +1,43 @@
 #include "platform/math/Mathf.h"
 
+#include <numbers>
+
 namespace dh::Mathf {
+
+// Only IEEE operations (+ - * / and comparisons) in double, in one fixed order, so every
+// processor rounds alike. After folding into 0..tan(pi/12) the series below is good to 1e-13,
+// so the float result is the correctly rounded one but in the rarest ties.
+float Atan2(float y, float x)
+{
+    if (std::isnan(x) || std::isnan(y)) return x + y;
+    const double ax = std::fabs(static_cast<double>(x));
+    const double ay = std::fabs(static_cast<double>(y));
+    double angle;
+    if (ax == ay && std::isinf(ax)) {
+        angle = 0.25 * std::numbers::pi;
+    } else if (ay == 0.0 || std::isinf(ax)) {
+        angle = 0.0;
+    } else if (ax == 0.0 || std::isinf(ay)) {
+        angle = 0.5 * std::numbers::pi;
+    } else {
+        const bool steep = ay > ax;
+        double t = steep ? ax / ay : ay / ax;
+        double offset = 0.0;
+        constexpr double kTanPiOver12 = 2.0 - std::numbers::sqrt3;
+        if (t > kTanPiOver12) {
+            // atan(t) = pi/6 + atan((t*sqrt3 - 1) / (t + sqrt3))
+            t = (t * std::numbers::sqrt3 - 1.0) / (t + std::numbers::sqrt3);
+            offset = std::numbers::pi / 6.0;
+        }
+        const double t2 = t * t;
+        double series = 0.0;
+        for (int k = 10; k >= 0; --k) series = (k % 2 == 0 ? 1.0 : -1.0) / (2 * k + 1) + t2 * series;
+        angle = offset + t * series;
+        if (steep) angle = 0.5 * std::numbers::pi - angle;
+    }
+    if (std::signbit(x)) angle = std::numbers::pi - angle;
+    return static_cast<float>(std::signbit(y) ? -angle : angle);
+}
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed)
 {

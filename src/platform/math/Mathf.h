@@ -36,6 +36,9 @@ inline float MoveTowards(float current, float target, float maxDelta)
     if (std::fabs(target - current) <= maxDelta) return target;
     return current + Sign(target - current) * maxDelta;
 }
+// atan2 with the same bits on every processor: the C library's atan2f gives x86-64 and ARM64
+// different last bits for some inputs, and angles feed the physics (ragdolls, wheel axes).
+float Atan2(float y, float x);
 // Critically damped spring towards target; velocity is carried between calls.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                  float maxSpeed = INFINITY);

@@ -92,7 +92,7 @@ void WheelJoint2D::ReadProperties(PropertyReader& reader)
     if (reader.Has("axis")) {
         Vector2 axis{0.0f, 1.0f};
         reader.Read("axis", axis);
-        if (axis.SqrMagnitude() > 0.0f) suspensionValue.angle = std::atan2(axis.y, axis.x) * Mathf::Rad2Deg;
+        if (axis.SqrMagnitude() > 0.0f) suspensionValue.angle = Mathf::Atan2(axis.y, axis.x) * Mathf::Rad2Deg;
     }
     reader.Read("useMotor", motorOn);
     reader.Read("motorSpeed", motorValue.motorSpeed);

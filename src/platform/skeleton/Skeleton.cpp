@@ -114,7 +114,7 @@ void Skeleton::SetBoneWorld(int boneIndex, Vector2 position, float degrees)
     float r = degrees * Mathf::Deg2Rad;
     Vector2 axis = toParent.ApplyVector({std::cos(r), std::sin(r)});
     bone.local.position = toParent.Apply(position);
-    bone.local.rotation = std::atan2(axis.y, axis.x) * Mathf::Rad2Deg;
+    bone.local.rotation = Mathf::Atan2(axis.y, axis.x) * Mathf::Rad2Deg;
     bone.world = parent * LocalMatrix(bone.local);
 }
 

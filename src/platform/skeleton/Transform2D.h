@@ -22,7 +22,7 @@ struct Transform2D {
     Vector2 ApplyVector(Vector2 v) const { return {a * v.x + b * v.y, c * v.x + d * v.y}; }
     Vector2 Translation() const { return {tx, ty}; }
     // Direction of the local x axis, in degrees.
-    float Rotation() const { return std::atan2(c, a) * Mathf::Rad2Deg; }
+    float Rotation() const { return Mathf::Atan2(c, a) * Mathf::Rad2Deg; }
     Vector2 Scale() const
     {
         float det = a * d - b * c;
