@@ -6,6 +6,7 @@
 #include "core/GameController.h"
 #include "core/GameDataManager.h"
 #include "core/SoundManager.h"
+#include "hud/VolumeMemory.h"
 #include "localization/MenuTextController.h"
 #include "localization/TextManager.h"
 #include "menu/CarUIObject.h"
@@ -24,7 +25,6 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"
 #include "platform/scene/RectTransform.h"
-#include "platform/store/Prefs.h"
 #include "platform/time/Time.h"
 #include "platform/tween/WTween.h"
 #include "platform/ui/Button.h"
@@ -669,46 +669,30 @@ void MenuController::SettingsWindowOut()
     if (settingsWindow) WindowOut(*settingsWindow, windowFader);
 }
 
-void MenuController::ToggleMute(Slider* slider, const char* savedKey)
-{
-    if (!slider) return;
-    if (slider->value() != 0.0f) {
-        Prefs::Current().SetFloat(savedKey, slider->value());
-        slider->SetValue(0.0f);
-        return;
-    }
-    const float saved = Prefs::Current().GetFloat(savedKey, 0.0f);
-    slider->SetValue(saved > 0.0f ? saved : 1.0f);
-}
-
 void MenuController::MusicButtonPressed(bool silent)
 {
     if (!silent) MenuMusicController::Click();
-    ToggleMute(musicSlider, oldMusicKey);
+    VolumeMemory::Toggle(musicSlider, SoundManager::musicVolume, oldMusicKey, [this](float v) { SettingsSliderChangedMusic(v); });
 }
 
 void MenuController::SoundButtonPressed(bool silent)
 {
     if (!silent) MenuMusicController::Click();
-    ToggleMute(soundSlider, oldSoundKey);
-}
-
-void MenuController::SliderChanged(float value, float current, const char* savedKey, GameObject* offMark)
-{
-    if (value == 0.0f && current != 0.0f) Prefs::Current().SetFloat(savedKey, current);
-    if (offMark) offMark->SetActive(value == 0.0f);
+    VolumeMemory::Toggle(soundSlider, SoundManager::soundVolume, oldSoundKey, [this](float v) { SettingsSliderChangedSound(v); });
 }
 
 void MenuController::SettingsSliderChangedMusic(float value)
 {
-    SliderChanged(value, SoundManager::musicVolume, oldMusicKey, musicBtnOff);
+    VolumeMemory::RememberBeforeSilence(value, SoundManager::musicVolume, oldMusicKey);
+    if (musicBtnOff) musicBtnOff->SetActive(value == 0.0f);
     SoundManager::SetMusicVolume(value);
     if (MenuMusicController::I) MenuMusicController::I->UpdateMusicVolume();
 }
 
 void MenuController::SettingsSliderChangedSound(float value)
 {
-    SliderChanged(value, SoundManager::soundVolume, oldSoundKey, soundBtnOff);
+    VolumeMemory::RememberBeforeSilence(value, SoundManager::soundVolume, oldSoundKey);
+    if (soundBtnOff) soundBtnOff->SetActive(value == 0.0f);
     SoundManager::SetSoundVolume(value);
 }
 

@@ -195,8 +195,6 @@ private:
     void ShowMap(bool show);
     void SetLanguage(int index);
     void RefreshAfterProgressChange();
-    void ToggleMute(Slider* slider, const char* savedKey);
-    void SliderChanged(float value, float current, const char* savedKey, GameObject* offMark);
 
     static inline int dropCarId = -1;
 };
