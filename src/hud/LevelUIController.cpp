@@ -33,7 +33,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
 #include "presentation/UIAnimation.h"
-#include "run/ChestsManager.h"
+#include "run/obstacles/ChestsManager.h"
 #include "run/LevelController.h"
 #include "vehicle/CarController.h"
 #include "vehicle/Gun.h"

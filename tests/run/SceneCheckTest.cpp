@@ -15,9 +15,9 @@
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
-#include "run/ChestID.h"
-#include "run/LevelObstacleSprites.h"
-#include "run/Parallax.h"
+#include "run/obstacles/ChestID.h"
+#include "run/obstacles/LevelObstacleSprites.h"
+#include "run/scenery/Parallax.h"
 #include "run/Prop.h"
 #include "run/SectionSettings.h"
 #include "run/SnowFall.h"
@@ -207,6 +207,15 @@ TEST_P(SceneCheck, HillsGrowWithTheLevel)
     }
     EXPECT_GE(highest - lowest, wantedRange) << "the road's height range from start to finish";
     EXPECT_GE(std::atan(steepest / window) * 180.0f / std::numbers::pi_v<float>, wantedClimb) << "the steepest climb over 5 m";
+}
+
+TEST_P(SceneCheck, SignpostsPointDownTheRoad)
+{
+    for (const Prop* prop : All<Prop>()) {
+        if (prop->sprite.ends_with("/sign")) {
+            EXPECT_FALSE(prop->flipX) << prop->gameObject().Path() << " points back";
+        }
+    }
 }
 
 TEST_P(SceneCheck, EverythingPlacedStandsAboveTheRoad)
