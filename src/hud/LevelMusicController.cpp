@@ -14,6 +14,14 @@ namespace dh {
 DH_REGISTER_COMPONENT(LevelMusicController);
 
 LevelMusicController* LevelMusicController::I = nullptr;
+std::vector<const std::function<void()>*> LevelMusicController::OnSoundChanged;
+
+void LevelMusicController::OnSoundChange()
+{
+    // A copy: a listener may leave while it is told.
+    const std::vector<const std::function<void()>*> listeners = OnSoundChanged;
+    for (const auto* listener : listeners) (*listener)();
+}
 
 void LevelMusicController::ReadProperties(PropertyReader& reader)
 {
@@ -73,6 +81,8 @@ void LevelMusicController::SetPitch(float pitch)
     soundSource->SetPitch(pitch);
     if (musicSource) musicSource->SetPitch(pitch);
 }
+
+void LevelMusicController::PlayShotSound() { PlayEffect(Random::Range(0, 2) == 0 ? "shot1" : "shot2"); }
 
 void LevelMusicController::PlayOutOfFuel()
 {

@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <string_view>
+#include <vector>
 
 #include "platform/scene/Component.h"
 
@@ -13,6 +15,9 @@ class LevelMusicController : public Component {
 public:
     static LevelMusicController* I;
     static constexpr const char* musicTweenId = "BGM";
+    // Looping sound sources (geysers) listen while active; raised when sound is switched.
+    static std::vector<const std::function<void()>*> OnSoundChanged;
+    static void OnSoundChange();
 
     AudioSource* musicSource = nullptr;
     AudioSource* soundSource = nullptr;
@@ -29,6 +34,7 @@ public:
     void PlayWaterDive() { PlayEffect("waterDive"); }
     void PlayChestCollected() { PlayEffect("chestCollected"); }
     void PlayOutOfFuel();
+    void PlayShotSound();
     void PlayZombieSplatSound();
     void PlayZombieRoarSound();
 

@@ -61,6 +61,7 @@ void LevelUIController::Warn(bool& shown, const char* line)
 
 void LevelUIController::ShowChestsCollected(float) {}
 void LevelUIController::UpdateBulletCounterText(int bullets) { bulletCount = bullets; }
+void LevelUIController::OpenChestWindow() { Warn(chestWindowShown, "HUD: first chest found"); }
 void LevelUIController::ShowLowFuelLight() { Warn(lowFuelShown, "HUD: low fuel"); }
 void LevelUIController::ShowLowTurboLight() { Warn(lowTurboShown, "HUD: low turbo"); }
 void LevelUIController::ShowNoFuelText() { Warn(noFuelShown, "HUD: no fuel"); }

@@ -19,6 +19,7 @@ public:
 
     void ShowChestsCollected(float seconds);
     void UpdateBulletCounterText(int bullets);
+    void OpenChestWindow();
     void ShowLowFuelLight();
     void ShowLowTurboLight();
     void ShowNoFuelText();
@@ -39,6 +40,7 @@ public:
     bool noFuelShown = false;
     bool noTurboShown = false;
     int bulletCount = 0;
+    bool chestWindowShown = false;
 
 private:
     static void Warn(bool& shown, const char* line);

@@ -9,7 +9,7 @@ namespace dh {
 class QuestManager {
 public:
     enum class QuestTypes {
-        DISTANCE = 0, SPEED = 1, CRATES_1 = 2, CRATES_2 = 3, BARRELS_1 = 4, BARRELS_2 = 5,
+        DISTANCE = 0, SPEED = 1, CRATES = 2, BARRELS_1 = 3, BARRELS_2 = 4, BARRELS_3 = 5,
         ZOMBIES_1 = 6, ZOMBIES_2 = 7, ZOMBIES_3 = 8, ZOMBIES_4 = 9, EXTRA_1 = 10, EXTRA_2 = 11,
         EXTRA_3 = 12, EXTRA_4 = 13, EXTRA_5 = 14, EXTRA_6 = 15, ONBOARDING_1 = 16, ONBOARDING_2 = 17,
         ONBOARDING_3 = 18

@@ -5,7 +5,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"
 #include "run/AuthoredValues.h"
-#include "zombies/TriggerArea.h"
+#include "run/TriggerArea.h"
 #include "zombies/Zombie.h"
 
 namespace dh {
@@ -16,7 +16,7 @@ void GeyserZombieKill::ReadProperties(PropertyReader& reader)
     AuthoredValues::ReadSize(reader, "size", size);
 }
 
-void GeyserZombieKill::Awake() { TriggerArea::Make(gameObject(), size); }
+void GeyserZombieKill::Awake() { TriggerArea::Add(gameObject(), size); }
 
 void GeyserZombieKill::OnTriggerEnter2D(Collider2D& other)
 {

@@ -6,7 +6,7 @@
 #include "platform/scene/PropertyReader.h"
 #include "run/AuthoredValues.h"
 #include "zombies/HangingZombie.h"
-#include "zombies/TriggerArea.h"
+#include "run/TriggerArea.h"
 
 namespace dh {
 
@@ -16,7 +16,7 @@ void HangingZombieTrigger::ReadProperties(PropertyReader& reader)
     AuthoredValues::ReadSize(reader, "size", size);
 }
 
-void HangingZombieTrigger::Awake() { TriggerArea::Make(gameObject(), size); }
+void HangingZombieTrigger::Awake() { TriggerArea::Add(gameObject(), size); }
 
 void HangingZombieTrigger::OnTriggerEnter2D(Collider2D& other)
 {

@@ -31,6 +31,14 @@ public:
         sqlite3_finalize(statement);
     }
 
+    // A player past the tutorial driving car carId with every upgrade at its top.
+    void PutFullyUpgradedCar(int carId)
+    {
+        Put("showTutorial", "int", "0");
+        Put("actualCarIndex", "int", std::to_string(carId));
+        Put("car" + std::to_string(carId), "int[]", "[8,3,3,3,8,3,6,6]");
+    }
+
     static std::map<std::string, std::string> ReadAll(const std::string& file)
     {
         std::map<std::string, std::string> values;

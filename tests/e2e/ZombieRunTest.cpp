@@ -22,10 +22,7 @@ TEST(ZombieRunTest, TheUpgradedLevelCarIsPaidForEveryZombieItHits)
     const std::string report = dir.File("report.json");
     std::filesystem::create_directories(data);
     {
-        SavedStore store(data + "/prefs.sqlite");
-        store.Put("showTutorial", "int", "0");
-        store.Put("actualCarIndex", "int", "1");
-        store.Put("car1", "int[]", "[8,3,3,3,8,3,6,6]");
+        SavedStore(data + "/prefs.sqlite").PutFullyUpgradedCar(1);
     }
     const test::RunResult run = RunDeadhills({"--headless", "--scene", "lvl_2_1", "--seed", "11", "--data-dir", data,
                                               "--report", report, "--autopilot", "--seconds", "300"});

@@ -7,7 +7,7 @@
 #include "hud/ResultScreenController.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "run/ChestsManager.h"
+#include "run/obstacles/ChestsManager.h"
 
 using namespace dh;
 using namespace dh::test;

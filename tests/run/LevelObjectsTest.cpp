@@ -12,13 +12,13 @@
 #include "platform/render/TerrainRenderer.h"
 #include "platform/scene/SceneManager.h"
 #include "core/Layers.h"
-#include "run/BarrelID.h"
-#include "run/BrokenBeam.h"
-#include "run/ObstacleId.h"
+#include "run/obstacles/BarrelID.h"
+#include "run/obstacles/BrokenBeam.h"
+#include "run/obstacles/ObstacleId.h"
 #include "run/SceneLoad.h"
 #include "zombies/SmallZombie.h"
 #include "run/Terrain.h"
-#include "run/Water.h"
+#include "run/scenery/Water.h"
 #include "support/AssetsRoot.h"
 #include "support/TempDir.h"
 
@@ -142,7 +142,8 @@ TEST(BrokenBeam, LaysOutSegmentsAndPicksItsCratePool)
     BrokenBeam beam;
     beam.beamParts = 4;
     beam.spriteWidth = 2.0f;
-    const auto centres = beam.SegmentCentres();
+    beam.OnBeamPartsCountChange();
+    const auto& centres = beam.beamPartsPositions;
     ASSERT_EQ(centres.size(), 4u);
     EXPECT_FLOAT_EQ(centres[0].x, -3.0f);
     EXPECT_FLOAT_EQ(centres[3].x, 3.0f);

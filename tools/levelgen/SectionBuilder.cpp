@@ -629,7 +629,8 @@ void SectionBuilder::Emit(const Placement& p, Json& obstacles, Json& chests, Jso
         const double spriteWidth = 1.2;
         const int parts = static_cast<int>(std::ceil(p.width / spriteWidth)) + 1;
         const double rim = std::max(profile.HeightAt(p.x), profile.HeightAt(p.x + p.width));
-        Json beam = SceneJson::Object("Beam", mid, rim + 0.22, beamLayer);
+        // The deck lies flush with the road at the rims, so wheels roll straight on.
+        Json beam = SceneJson::Object("Beam", mid, rim - 0.18, beamLayer);
         Json& component = SceneJson::AddComponent(beam, "BrokenBeam");
         component["beamParts"] = parts;
         component["spriteWidth"] = spriteWidth;

@@ -85,7 +85,8 @@ void ContactTracker::BeginContact(b2Contact* contact)
     contact->GetWorldManifold(&manifold);
     b2Body* bodyA = contact->GetFixtureA()->GetBody();
     b2Body* bodyB = contact->GetFixtureB()->GetBody();
-    for (int i = 0; i < pointCount; ++i) pair.enter.points.push_back(ToUnits(manifold.points[i], unitsPerMetre));
+    pair.enter.pointCount = std::min(pointCount, b2_maxManifoldPoints);
+    for (int i = 0; i < pair.enter.pointCount; ++i) pair.enter.points[static_cast<size_t>(i)] = ToUnits(manifold.points[i], unitsPerMetre);
     const b2Vec2& at = manifold.points[0];
     Vector2 relative = ToUnits(bodyB->GetLinearVelocityFromWorldPoint(at) - bodyA->GetLinearVelocityFromWorldPoint(at), unitsPerMetre);
     Vector2 normal = FromB2(manifold.normal);  // A towards B
@@ -140,8 +141,7 @@ void ContactTracker::DeliverOne(const Report& report)
         SendTrigger(second, first, report.enter);
         return;
     }
-    auto send = [&report](Collider2D& self, Collider2D& other, float sign) {
-        Collision2D collision;
+    auto send = [&report, this](Collider2D& self, Collider2D& other, float sign) {
         collision.collider = &other;
         collision.otherCollider = &self;
         collision.rigidbody = other.attachedRigidbody();
@@ -149,9 +149,11 @@ void ContactTracker::DeliverOne(const Report& report)
         collision.gameObject = &other.gameObject();
         // Stored from first towards second; each side sees the incoming one's motion.
         collision.relativeVelocity = report.contact.relativeVelocity * sign;
-        for (Vector2 point : report.contact.points) {
-            collision.contacts.push_back({point, report.contact.normal * -sign, collision.collider, collision.otherCollider,
-                                          collision.rigidbody, collision.otherRigidbody, collision.relativeVelocity});
+        collision.contacts.clear();
+        for (int i = 0; i < report.contact.pointCount; ++i) {
+            collision.contacts.push_back({report.contact.points[static_cast<size_t>(i)], report.contact.normal * -sign,
+                                          collision.collider, collision.otherCollider, collision.rigidbody,
+                                          collision.otherRigidbody, collision.relativeVelocity});
         }
         ForEachReceiver(self, [&](Component& c) {
             if (report.enter) {

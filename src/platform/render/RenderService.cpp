@@ -60,15 +60,17 @@ void RenderService::AfterLateUpdate()
 void RenderService::Notify(Renderer& renderer, bool nowVisible)
 {
     renderer.visible = nowVisible;
-    std::vector<Component*> receivers;
-    for (const auto& component : renderer.gameObject().Components()) {
-        if (component->isActiveAndEnabled() && !component->IsDestroyed()) receivers.push_back(component.get());
-    }
-    for (Component* receiver : receivers) {
+    // By index and without a copy, so a visibility change allocates nothing; a component a
+    // hook adds on the way is not told, one it switches off is skipped.
+    const auto& components = renderer.gameObject().Components();
+    const size_t count = components.size();
+    for (size_t i = 0; i < count && i < components.size(); ++i) {
+        Component& receiver = *components[i];
+        if (!receiver.isActiveAndEnabled() || receiver.IsDestroyed()) continue;
         if (nowVisible) {
-            receiver->OnBecameVisible();
+            receiver.OnBecameVisible();
         } else {
-            receiver->OnBecameInvisible();
+            receiver.OnBecameInvisible();
         }
     }
 }

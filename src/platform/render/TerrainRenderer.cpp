@@ -83,7 +83,15 @@ const Sprite* TerrainRenderer::EdgeSprite() const
 
 Rect TerrainRenderer::bounds() const
 {
-    const Rect box = Polyline::Bounds(WorldPoints());
+    // Asked every frame by the visibility check: walk the points in place, allocate nothing.
+    const Affine2 toWorld = Affine2::Of(transform());
+    Vector2 low{0.0f, 0.0f}, high{0.0f, 0.0f};
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Vector2 p = toWorld(points[i]);
+        low = i == 0 ? p : Vector2{std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = i == 0 ? p : Vector2{std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    const Rect box = Rect::FromMinMax(low, high);
     const float above = edge == Edge::None ? 0.0f : edgeHeight * EdgeAboveShare;
     return Rect::FromMinMax({box.x, box.y - depth}, {box.xMax(), box.yMax() + above});
 }
