@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "hud/LevelUIController.h"
+#include "hud/ResultScreenController.h"
+#include "platform/ui/Button.h"
 #include "platform/input/Input.h"
 #include "platform/loop/GameLoop.h"
 #include "platform/math/Mathf.h"
@@ -78,14 +80,26 @@ void Autopilot::SteerUpright(const CarController& car, float tilt)
     Hold("left", off < -limit, leftHeld);
 }
 
+// Once the results have counted everything, the garage button goes on.
+bool Autopilot::LeaveCountedResults(LevelController* run)
+{
+    ResultScreenController* results = ResultScreenController::I;
+    if (!run || !results || !results->IsOpen()) return false;
+    if (results->IsCountingDone() && results->garageButton && results->garageButton->IsInteractable()) {
+        run->ClickButton(results->garageButton);
+    }
+    return true;
+}
+
 void Autopilot::Drive()
 {
     LevelUIController* hud = LevelUIController::I;
-    if (hud && hud->IsPauseOpen()) {
+    if (hud && (hud->IsPauseOpen() || hud->IsTurboWindowOpen() || hud->IsChestWindowOpen())) {
         Input::PressBack();
         return;
     }
     LevelController* run = LevelController::I;
+    if (LeaveCountedResults(run)) return;
     CarController* car = run ? run->carController : nullptr;
     if (!car || LevelController::gameLost) return;
     // A new run's car has seen none of the presses held for the last one.

@@ -4,6 +4,7 @@
 namespace dh {
 
 class CarController;
+class LevelController;
 
 // A driver for headless runs and tools: holds the gas, keeps the car upright with the
 // rotate buttons, uses the turbo on climbs and closes any window that pauses the run.
@@ -17,6 +18,7 @@ public:
 
 private:
     static void ReleaseAll();
+    static bool LeaveCountedResults(LevelController* run);
     static void Hold(std::string_view button, bool down, bool& held);
     static float RoadAngle(const CarController& car);
     static void SteerUpright(const CarController& car, float tilt);

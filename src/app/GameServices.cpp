@@ -24,7 +24,7 @@ void SaveScreenshot(const std::string& path)
 
 void StartServices()
 {
-    RenderSystem::Init(AppRunner::Window());
+    RenderSystem::Init(AppRunner::Window(), {Options::Current().screenWidth, Options::Current().screenHeight});
     AudioSystem::Init();
     if (!SceneCatalog::Has("render_demo")) SceneCatalog::Register("render_demo", BuildRenderDemo);
     RunReport::RegisterReportSections();

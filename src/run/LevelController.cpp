@@ -490,16 +490,7 @@ void LevelController::ClickButton(Button* button)
 // Results first, then pause: the first window that is open takes the back key.
 void LevelController::OnBackKey()
 {
-    if (ResultScreenController::IsOpen()) {
-        ResultScreenController::PressGarage();
-        return;
-    }
-    if (!levelUIController) return;
-    if (levelUIController->IsPauseOpen()) {
-        levelUIController->Resume();
-    } else {
-        levelUIController->OpenPause();
-    }
+    if (levelUIController) levelUIController->OnBackKey();
 }
 
 } // namespace dh

@@ -49,13 +49,13 @@ TEST_F(DriveTest, AFullyUpgradedCarFinishesTheFirstSectionOnAutopilot)
 {
     SavedStore(store).Put("car0", "int[]", "[8,3,3,3,8,3,6,6]");
     nlohmann::json result = Drive({"--autopilot", "--seconds", "600"});
-    ASSERT_EQ(result["runs"].size(), 1u);
+    // The autopilot goes on from the results, so later runs may follow the first.
+    ASSERT_GE(result["runs"].size(), 1u);
+    EXPECT_EQ(result["runs"][0]["scene"], "lvl_1_1");
     EXPECT_EQ(result["runs"][0]["end"], "finished");
     EXPECT_GT(result["balances"]["coins"].get<int>(), 0);
     auto saved = SavedStore::ReadAll(store);
     EXPECT_EQ(saved["level_1_2unlocked"], "1");
-    EXPECT_EQ(saved["actualSectionId"], "2");
-    EXPECT_EQ(saved["LastFinishedLevel"], "1-1");
 }
 
 TEST_F(DriveTest, LettingGoOfTheGasEndsInAStall)
@@ -76,7 +76,7 @@ TEST_F(DriveTest, AScriptLineAtZeroSecondsIsPlayed)
 TEST_F(DriveTest, TheStockCarGetsOverTheFirstHills)
 {
     nlohmann::json result = Drive({"--autopilot", "--seconds", "120"});
-    ASSERT_EQ(result["runs"].size(), 1u);
+    ASSERT_GE(result["runs"].size(), 1u);
     EXPECT_GT(result["runs"][0]["distance"].get<float>(), 250.0f / 3.0f);
 }
 

@@ -28,7 +28,8 @@ TEST(ZombieRunTest, TheUpgradedLevelCarIsPaidForEveryZombieItHits)
                                               "--report", report, "--autopilot", "--seconds", "300"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const nlohmann::json result = nlohmann::json::parse(test::ReadWholeFile(report));
-    ASSERT_EQ(result["runs"].size(), 1u);
+    // The autopilot goes on from the results, so later runs follow the first.
+    ASSERT_GE(result["runs"].size(), 1u);
     const nlohmann::json& driven = result["runs"][0];
     EXPECT_EQ(driven["end"], "finished");
 

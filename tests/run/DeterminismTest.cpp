@@ -40,6 +40,8 @@ protected:
     std::string RecordedRun()
     {
         Random::InitState(12345);
+        // The first chest's window would stop the run until someone closes it.
+        prefs.SetBool("HasShowChestWindow", true);
         SceneManager::LoadScene("lvl_1_1");
         Step(3);
         size_t next = 0;

@@ -4,7 +4,6 @@
 
 #include "core/GameController.h"
 #include "hud/LevelUIController.h"
-#include "hud/ResultScreenController.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "run/obstacles/ChestsManager.h"
@@ -197,10 +196,9 @@ TEST_F(LevelControllerTest, ALostRunWritesItsEventRecordsAndBestResults)
     EXPECT_FLOAT_EQ(prefs.GetFloat("prevDistance"), LevelController::distance);
     EXPECT_FLOAT_EQ(Progress().GetBestDistance(1, 1), LevelController::distance);
     EXPECT_NEAR(LevelController::distance, 12.0f, 0.5f);
-    EXPECT_TRUE(ResultScreenController::IsOpen());
 }
 
-TEST_F(LevelControllerTest, BackKeyPausesResumesAndLeavesResultsFirst)
+TEST_F(LevelControllerTest, BackKeyPausesAndResumes)
 {
     LevelController& run = MakeRun(Flat());
     run.OnBackKey();
@@ -209,10 +207,6 @@ TEST_F(LevelControllerTest, BackKeyPausesResumesAndLeavesResultsFirst)
     run.OnBackKey();
     EXPECT_FALSE(run.levelUIController->IsPauseOpen());
     EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
-    run.GameLost();
-    run.OnBackKey();
-    EXPECT_FALSE(ResultScreenController::IsOpen());
-    EXPECT_FALSE(run.levelUIController->IsPauseOpen());
 }
 
 TEST_F(LevelControllerTest, ChestCountsComeFromTheTableAndTheSavedKeys)

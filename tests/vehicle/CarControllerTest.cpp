@@ -118,7 +118,7 @@ TEST_F(CarControllerTest, NoStallWarningBeforeTheCarWasOnceFastOrTheGasReleased)
     car.GasDown();
     Step(1);  // still slower than the stall limit
     EXPECT_LT(car.Speed(), car.slowSpeedLimit);
-    EXPECT_FALSE(LevelController::I->levelUIController->tooSlowShown);
+    EXPECT_EQ(LevelController::I->levelUIController->ShownWarning(), 0);
     EXPECT_FALSE(car.stallTimerRunning);
 }
 

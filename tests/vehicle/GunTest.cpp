@@ -2,6 +2,7 @@
 
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Text.h"
 #include "vehicle/Gun.h"
 #include "zombies/BossZombie.h"
 #include "zombies/SmallZombie.h"
@@ -37,6 +38,8 @@ TEST_F(GunTest, ThreeBulletsShootThreeZombiesAndTheFourthPasses)
     Gun& gun = *Car().gun;
     gun.gameObject().SetActive(true);
     gun.bullets = 3;
+    Text& counter = GameObject::Create("BulletCounter").AddComponent<Text>();
+    LevelUIController::I->bulletCounterText = &counter;
     std::vector<Zombie*> zombies;
     zombies.push_back(&Place<SmallZombie>(20.0f));
     zombies.push_back(&Place<BossZombie>(24.0f));
@@ -53,7 +56,7 @@ TEST_F(GunTest, ThreeBulletsShootThreeZombiesAndTheFourthPasses)
     EXPECT_TRUE(zombies[2]->ragdollApplied);
     EXPECT_FALSE(zombies[3]->ragdollApplied) << "an empty gun shoots nothing";
     EXPECT_EQ(gun.bullets, 0);
-    EXPECT_EQ(LevelUIController::I->bulletCount, 0);
+    EXPECT_EQ(counter.text, "0") << "the HUD counts the bullets down";
     EXPECT_FALSE(gun.gunTrigger->enabled()) << "the last bullet switches the gun off";
     EXPECT_FALSE(gun.muzzleFlash->gameObject().activeSelf());
     EXPECT_EQ(Reports(QuestManager::QuestTypes::ZOMBIES_4), 3);

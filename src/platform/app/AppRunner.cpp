@@ -179,6 +179,10 @@ bool AppRunner::StartServices()
         return false;
     }
     sdlStarted = true;
+    // Pads are optional: the game plays on without them (and headless runs never look).
+    if (!options.headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        Log::Info(std::string("no gamepads: ") + SDL_GetError());
+    }
 
     prefs = std::make_unique<SqlitePrefs>((dir / "prefs.sqlite").string());
     Prefs::SetCurrent(prefs.get());

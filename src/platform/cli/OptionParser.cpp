@@ -85,6 +85,19 @@ std::string ApplySeed(Options& o, std::string_view v)
     return error;
 }
 
+std::string ApplyScreen(Options& o, std::string_view v)
+{
+    const size_t x = v.find('x');
+    int64_t width = 0, height = 0;
+    if (x == std::string_view::npos || !IntegerIn(v.substr(0, x), 320, 7680, width).empty() ||
+        !IntegerIn(v.substr(x + 1), 240, 4320, height).empty()) {
+        return Quoted(v) + " is not a screen size like 1440x1080 (320x240 to 7680x4320)";
+    }
+    o.screenWidth = static_cast<int>(width);
+    o.screenHeight = static_cast<int>(height);
+    return {};
+}
+
 std::string ApplyNotification(Options& o, std::string_view v)
 {
     int64_t id = 0;
@@ -117,6 +130,7 @@ const std::vector<Flag>& Flags()
          Switch(&Options::autopilot)},
         {"--report", "FILE", "JSON at exit: runs, balances, frames and frame-time statistics", Text(&Options::reportPath)},
         {"--screenshot", "FILE", "PNG of the last frame", Text(&Options::screenshotPath)},
+        {"--screen", "WxH", "the headless screen and saved frames in pixels (1920x1080)", ApplyScreen},
         {"--opened-from-notification", "ID", "start as if opened from that notification", ApplyNotification},
         {"--version", nullptr, "print the version and exit", Switch(&Options::showVersion)},
         {"--help", nullptr, "print this help and exit", Switch(&Options::showHelp)},

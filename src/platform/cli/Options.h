@@ -22,6 +22,8 @@ struct Options {
     bool autopilot = false;
     std::string reportPath;
     std::string screenshotPath;
+    int screenWidth = 1920;  // the headless screen and the saved frames
+    int screenHeight = 1080;
     std::optional<int> openedFromNotification;
     bool showVersion = false;
     bool showHelp = false;

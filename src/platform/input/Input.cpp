@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "platform/cli/ScriptCommands.h"
@@ -29,6 +30,8 @@ struct State {
     Input::TapHandler tapHandler;
     std::vector<std::pair<SDL_FingerID, int>> fingers;
     int backReleaseCountdown = 0;
+    GamepadMapper pads;
+    std::vector<std::pair<int, SDL_GameController*>> controllers;
     int screenWidth = 1920;
     int screenHeight = 1080;
     bool screenFromWindow = true;
@@ -113,6 +116,53 @@ const std::string& FirstArgument(const ScriptCommand& command)
 }
 
 const bool scriptCommandsRegistered = (Input::RegisterScriptCommands(), true);
+
+std::optional<GamepadMapper::Button> PadButton(uint8_t button)
+{
+    using B = GamepadMapper::Button;
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return B::A;
+    case SDL_CONTROLLER_BUTTON_B: return B::B;
+    case SDL_CONTROLLER_BUTTON_BACK: return B::Back;
+    case SDL_CONTROLLER_BUTTON_START: return B::Start;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return B::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return B::RightShoulder;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<GamepadMapper::Axis> PadAxis(uint8_t axis)
+{
+    if (axis == SDL_CONTROLLER_AXIS_LEFTX) return GamepadMapper::Axis::LeftX;
+    if (axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) return GamepadMapper::Axis::TriggerRight;
+    return std::nullopt;
+}
+
+// Plugged in (also every pad already there when the subsystem starts).
+void OpenController(int deviceIndex)
+{
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (!controller) {
+        Log::Error(std::string("gamepad: cannot open: ") + SDL_GetError());
+        return;
+    }
+    const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    S().controllers.emplace_back(id, controller);
+    const char* name = SDL_GameControllerName(controller);
+    Log::Info(std::string("gamepad connected: ") + (name ? name : "unnamed"));
+}
+
+void CloseController(int instanceId)
+{
+    auto& open = S().controllers;
+    for (auto it = open.begin(); it != open.end(); ++it) {
+        if (it->first != instanceId) continue;
+        SDL_GameControllerClose(it->second);
+        open.erase(it);
+        Log::Info("gamepad disconnected");
+        return;
+    }
+}
 
 } // namespace
 
@@ -247,6 +297,22 @@ void Input::HandleEvent(const SDL_Event& e)
         if (int id = FingerId(e.tfinger.fingerId, false); id >= 0) InjectPointerUp(id, {e.tfinger.x * w, (1.0f - e.tfinger.y) * h});
         ForgetFinger(e.tfinger.fingerId);
         break;
+    case SDL_CONTROLLERDEVICEADDED:
+        OpenController(e.cdevice.which);
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        CloseController(e.cdevice.which);
+        InjectGamepadRemoved(e.cdevice.which);
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        if (auto button = PadButton(e.cbutton.button)) {
+            InjectGamepadButton(e.cbutton.which, *button, e.type == SDL_CONTROLLERBUTTONDOWN);
+        }
+        break;
+    case SDL_CONTROLLERAXISMOTION:
+        if (auto axis = PadAxis(e.caxis.axis)) InjectGamepadAxis(e.caxis.which, *axis, static_cast<float>(e.caxis.value) / 32767.0f);
+        break;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SetScreenSize(e.window.data1, e.window.data2);
         break;
@@ -263,9 +329,45 @@ void Input::KeyChanged(KeyCode key, bool down)
     s.held[i] = down;
     (down ? s.pressed : s.released)[i] = true;
     for (const KeyButton& kb : kKeyButtons) {
-        if (kb.first == key || kb.second == key) SetButton(kb.button, s.held[Index(kb.first)] || s.held[Index(kb.second)]);
+        if (kb.first == key || kb.second == key) SetButton(kb.button, KeyHolds(kb.button) || s.pads.Held(kb.button));
     }
 }
+
+bool Input::KeyHolds(std::string_view button)
+{
+    const State& s = S();
+    for (const KeyButton& kb : kKeyButtons) {
+        if (kb.button == button) return s.held[Index(kb.first)] || s.held[Index(kb.second)];
+    }
+    return false;
+}
+
+// A pad and the keyboard hold a control together: letting go of one keeps the other's.
+void Input::ApplyGamepad(const std::vector<GamepadMapper::Change>& changes)
+{
+    for (const GamepadMapper::Change& change : changes) {
+        if (change.control == "back") {
+            PressBack();
+        } else if (change.control == "pause") {
+            SetButton("pause", true);
+            SetButton("pause", false);
+        } else {
+            SetButton(change.control, change.held || KeyHolds(change.control));
+        }
+    }
+}
+
+void Input::InjectGamepadButton(int pad, GamepadMapper::Button button, bool down)
+{
+    ApplyGamepad(S().pads.SetButton(pad, button, down));
+}
+
+void Input::InjectGamepadAxis(int pad, GamepadMapper::Axis axis, float value)
+{
+    ApplyGamepad(S().pads.SetAxis(pad, axis, value));
+}
+
+void Input::InjectGamepadRemoved(int pad) { ApplyGamepad(S().pads.Remove(pad)); }
 
 void Input::Apply(const Event& e)
 {
@@ -326,6 +428,7 @@ void Input::Reset()
     s.tapHandler = nullptr;
     s.fingers.clear();
     s.backReleaseCountdown = 0;
+    s.pads.Clear();
     pointers.clear();
     queue.clear();
 }

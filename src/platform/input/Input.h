@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/input/GamepadMapper.h"
 #include "platform/math/Vector2.h"
 
 union SDL_Event;
@@ -40,8 +41,9 @@ public:
     // Escape on desktop, the device back key on Android.
     static bool BackPressed() { return GetKeyDown(KeyCode::Escape); }
 
-    // Virtual buttons by name ("gas", "turbo", "left", "right"): the keyboard and scripts
-    // press them; the HUD listens and shows them pressed.
+    // Virtual buttons by name ("gas", "turbo", "left", "right"; "pause" from a gamepad's
+    // Start): the keyboard, gamepads and scripts press them; the HUD listens and shows them
+    // pressed.
     static void PressButton(std::string_view name);
     static void ReleaseButton(std::string_view name);
     static bool GetButton(std::string_view name);
@@ -63,6 +65,10 @@ public:
     static void InjectPointerMove(int id, Vector2 position);
     static void InjectPointerUp(int id, Vector2 position);
     static void InjectKey(KeyCode key, bool down);
+    // Game controllers by their instance id; SDL's controller events come through these.
+    static void InjectGamepadButton(int pad, GamepadMapper::Button button, bool down);
+    static void InjectGamepadAxis(int pad, GamepadMapper::Axis axis, float value);
+    static void InjectGamepadRemoved(int pad);
 
     // The application's event loop hands every SDL event here (focus and quit are the
     // application's own business).
@@ -84,6 +90,8 @@ private:
     static void Apply(const Event& event);
     static void KeyChanged(KeyCode key, bool down);
     static void SetButton(std::string_view name, bool pressed);
+    static void ApplyGamepad(const std::vector<GamepadMapper::Change>& changes);
+    static bool KeyHolds(std::string_view button);
 
     static std::vector<Pointer> pointers;
     static std::vector<Event> queue;

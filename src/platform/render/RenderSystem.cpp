@@ -41,6 +41,7 @@ struct State {
     int hook = -1;
     std::vector<OverlayEntry> overlays;
     int nextOverlayId = 1;
+    Vector2Int shotSize{RenderSystem::ScreenshotWidth, RenderSystem::ScreenshotHeight};
     std::vector<SortEntry> sorted;  // kept between frames for its capacity
 };
 
@@ -74,10 +75,11 @@ void SyncScreenSize()
 
 } // namespace
 
-void RenderSystem::Init(SDL_Window* window)
+void RenderSystem::Init(SDL_Window* window, Vector2Int headlessSize)
 {
     Shutdown();
     State& state = Current();
+    state.shotSize = headlessSize;
     if (window) {
         auto drawn = std::make_unique<WindowBackend>(window);
         if (drawn->ok()) {
@@ -86,7 +88,7 @@ void RenderSystem::Init(SDL_Window* window)
             Log::Error("the window has no renderer, drawing nothing");
         }
     }
-    if (!state.backend) state.backend = std::make_unique<NullBackend>(ScreenshotWidth, ScreenshotHeight);
+    if (!state.backend) state.backend = std::make_unique<NullBackend>(state.shotSize.x, state.shotSize.y);
     SyncScreenSize();
     state.hook = GameLoop::AddHook(GameLoop::Stage::Render, [] { RenderFrame(); });
 }
@@ -170,9 +172,10 @@ bool RenderSystem::SaveScreenshot(const std::string& path)
     const auto start = std::chrono::steady_clock::now();
     // The camera's aspect follows the screen: frame the shot as the saved image is.
     const int savedWidth = Screen::width, savedHeight = Screen::height;
-    Screen::width = ScreenshotWidth;
-    Screen::height = ScreenshotHeight;
-    SoftwareBackend software(ScreenshotWidth, ScreenshotHeight);
+    const Vector2Int size = Current().shotSize;
+    Screen::width = size.x;
+    Screen::height = size.y;
+    SoftwareBackend software(size.x, size.y);
     bool saved = software.ok();
     if (saved) {
         RenderInto(software);

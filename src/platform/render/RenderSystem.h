@@ -11,6 +11,11 @@ class Camera;
 class DrawList;
 class RenderBackend;
 
+struct Vector2Int {
+    int x = 0;
+    int y = 0;
+};
+
 // Owns the frame's backend and draws every loaded scene through the main camera in the
 // loop's Render stage. Headless runs draw into the null backend and use the software
 // backend only for the frames they save.
@@ -21,7 +26,8 @@ public:
 
     // Draws into the window, or into the null backend when there is none (headless), from
     // the loop's Render stage. A window without any renderer is logged and drawn headless.
-    static void Init(SDL_Window* window);
+    // headlessSize is the screen a headless run pretends to have, and the saved frames' size.
+    static void Init(SDL_Window* window, Vector2Int headlessSize = {ScreenshotWidth, ScreenshotHeight});
     static void Shutdown();
     static bool Initialised();
     static RenderBackend* Backend();

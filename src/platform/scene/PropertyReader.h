@@ -71,6 +71,8 @@ public:
                             targets[i] = o;
                         } else if constexpr (std::is_same_v<T, Transform>) {
                             targets[i] = o ? &o->transform() : nullptr;
+                        } else if constexpr (std::is_same_v<T, RectTransform>) {
+                            targets[i] = o ? o->rectTransform() : nullptr;
                         } else {
                             targets[i] = o ? o->template GetComponent<T>() : nullptr;
                         }

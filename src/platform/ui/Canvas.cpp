@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 #include "platform/render/DrawList.h"
 #include "platform/render/RenderSystem.h"
@@ -26,9 +25,16 @@ namespace {
 
 struct CanvasState {
     std::vector<Canvas*> canvases;
-    std::unordered_set<const GameObject*> reached;
+    // Kept as a list whose capacity stays: walking the screen every frame allocates nothing.
+    std::vector<const GameObject*> reached;
     int overlayId = 0;
 };
+
+// A root canvas, or a nested one drawn apart: each walks its own tree.
+bool DrawsOwnPass(const Canvas& canvas)
+{
+    return canvas.isActiveAndEnabled() && (!canvas.IsNested() || canvas.overrideSorting);
+}
 
 CanvasState& State()
 {
@@ -54,11 +60,11 @@ void RunLayout(GameObject& object)
 
 struct Walker {
     const std::function<void(const Canvas::Visit&)>& visit;
-    std::unordered_set<const GameObject*>& reached;
+    std::vector<const GameObject*>& reached;
 
     void Walk(GameObject& object, float alpha, std::optional<Rect> clip, std::optional<Rect> hole)
     {
-        reached.insert(&object);
+        reached.push_back(&object);
         if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) alpha *= group->alpha;
         const Mask* mask = object.GetComponent<Mask>();
         if (mask && mask->enabled()) {
@@ -168,7 +174,7 @@ std::vector<Canvas*> Canvas::Active()
 {
     std::vector<Canvas*> sorted;
     for (Canvas* c : State().canvases) {
-        if (c->isActiveAndEnabled() && (!c->IsNested() || c->overrideSorting)) sorted.push_back(c);
+        if (DrawsOwnPass(*c)) sorted.push_back(c);
     }
     std::stable_sort(sorted.begin(), sorted.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return sorted;
@@ -195,12 +201,18 @@ std::vector<GameObject*> Canvas::RaycastAll(Vector2 screenPoint)
     return hits;
 }
 
-bool Canvas::Reaches(const GameObject* object) { return State().reached.count(object) > 0; }
+bool Canvas::Reaches(const GameObject* object)
+{
+    const auto& reached = State().reached;
+    return std::find(reached.begin(), reached.end(), object) != reached.end();
+}
 
 void Canvas::RefreshReach()
 {
     State().reached.clear();
-    for (Canvas* canvas : Active()) {
+    // The canvases Active() lists, in any order: no list to build every frame.
+    for (Canvas* canvas : State().canvases) {
+        if (!DrawsOwnPass(*canvas)) continue;
         canvas->Layout(Screen::width, Screen::height);
         canvas->ForEachGraphic([](const Visit&) {});
     }

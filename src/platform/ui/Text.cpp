@@ -130,13 +130,12 @@ bool Text::Overflows()
     return Exceeds(whole, rectTransform().rect());
 }
 
-void Text::Draw(UIPainter& painter)
+// Layout pixels run from the block's top-left, y down; the block sits in the rect by the
+// alignment (wrapping lines already align inside the rect's width).
+Vector2 Text::BlockOrigin()
 {
-    const TextLayout& l = layout();
+    const Vector2 size = layout().size();
     const Rect area = rectTransform().rect();
-    const Vector2 size = l.size();
-    // Layout pixels run from the block's top-left, y down; the block sits in the rect by
-    // the alignment (wrapping lines already align inside the rect's width).
     float left = area.x;
     if (!wrapping || size.x > area.width) {
         if (alignment == TextLayout::Alignment::Center) left = area.x + (area.width - size.x) * 0.5f;
@@ -145,6 +144,24 @@ void Text::Draw(UIPainter& painter)
     float top = area.yMax();
     if (verticalAlignment == VerticalAlignment::Middle) top = area.yMax() - (area.height - size.y) * 0.5f;
     if (verticalAlignment == VerticalAlignment::Bottom) top = area.y + size.y;
+    return {left, top};
+}
+
+bool Text::LastCharacterLocalPosition(Vector2& position)
+{
+    Vector2 centre;
+    if (!layout().LastCharacterPosition(centre)) return false;
+    const Vector2 origin = BlockOrigin();
+    position = {origin.x + centre.x, origin.y - centre.y};
+    return true;
+}
+
+void Text::Draw(UIPainter& painter)
+{
+    const TextLayout& l = layout();
+    const Vector2 origin = BlockOrigin();
+    const float left = origin.x;
+    const float top = origin.y;
     for (const TextLayout::Quad& q : l.Quads()) {
         if (!q.image) continue;
         Sprite page;

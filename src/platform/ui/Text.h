@@ -29,6 +29,8 @@ public:
     // Layout of the current text, rebuilt when anything that shapes it changed.
     const TextLayout& layout();
     Vector2 preferredSize();
+    // Centre of the last character or icon in the rect's own space; false for empty text.
+    bool LastCharacterLocalPosition(Vector2& position);
     // The size the text is drawn at (below fontSize when autoSize shrank it).
     float shownFontSize();
     // True when the whole text, at the size it is drawn, does not fit inside the rect.
@@ -38,6 +40,7 @@ public:
     void ReadProperties(PropertyReader& reader) override;
 
 private:
+    Vector2 BlockOrigin();
     TextLayout::Settings CurrentSettings() const;
     std::string VisibleMarkup() const;
     float FittedFontSize(TextLayout::Settings settings) const;

@@ -115,3 +115,97 @@ TEST_F(InputTest, ScriptedBackKeyAndTapHook)
 
 } // namespace
 } // namespace dh
+
+namespace dh {
+namespace {
+
+SDL_Event PadButton(Uint32 type, int pad, Uint8 button)
+{
+    SDL_Event e{};
+    e.type = type;
+    e.cbutton.which = pad;
+    e.cbutton.button = button;
+    return e;
+}
+
+SDL_Event PadAxis(int pad, Uint8 axis, Sint16 value)
+{
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.which = pad;
+    e.caxis.axis = axis;
+    e.caxis.value = value;
+    return e;
+}
+
+class GamepadTest : public ::testing::Test {
+protected:
+    void SetUp() override { HeadlessRunner::ResetRuntime(); }
+    void TearDown() override { HeadlessRunner::ResetRuntime(); }
+    static void Send(const SDL_Event& e) { Input::HandleEvent(e); }
+    HeadlessRunner runner;
+};
+
+TEST_F(GamepadTest, PadAndKeyboardHoldTheSameButtonsTogether)
+{
+    Send(PadButton(SDL_CONTROLLERBUTTONDOWN, 3, SDL_CONTROLLER_BUTTON_A));
+    EXPECT_TRUE(Input::GetButton("gas"));
+    SDL_Event w{};
+    w.type = SDL_KEYDOWN;
+    w.key.keysym.scancode = SDL_SCANCODE_W;
+    Send(w);
+    runner.Step(1);
+    w.type = SDL_KEYUP;
+    Send(w);
+    runner.Step(1);
+    EXPECT_TRUE(Input::GetButton("gas")) << "the pad still holds the gas";
+    Send(PadAxis(3, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000));
+    Send(PadButton(SDL_CONTROLLERBUTTONUP, 3, SDL_CONTROLLER_BUTTON_A));
+    EXPECT_TRUE(Input::GetButton("gas")) << "the trigger holds it too";
+    Send(PadAxis(3, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 2000));
+    EXPECT_FALSE(Input::GetButton("gas"));
+
+    Send(PadButton(SDL_CONTROLLERBUTTONDOWN, 3, SDL_CONTROLLER_BUTTON_B));
+    EXPECT_TRUE(Input::GetButton("turbo"));
+}
+
+TEST_F(GamepadTest, StickAndShouldersLeanAndAnUnpluggedPadLetsGo)
+{
+    struct Case {
+        Sint16 stick;
+        bool left, right;
+    };
+    for (const Case c : {Case{-26000, true, false}, Case{-8000, false, false}, Case{26000, false, true}, Case{0, false, false}}) {
+        Send(PadAxis(1, SDL_CONTROLLER_AXIS_LEFTX, c.stick));
+        EXPECT_EQ(Input::GetButton("left"), c.left) << c.stick;
+        EXPECT_EQ(Input::GetButton("right"), c.right) << c.stick;
+    }
+    Send(PadButton(SDL_CONTROLLERBUTTONDOWN, 1, SDL_CONTROLLER_BUTTON_LEFTSHOULDER));
+    Send(PadButton(SDL_CONTROLLERBUTTONDOWN, 2, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER));
+    EXPECT_TRUE(Input::GetButton("left"));
+    EXPECT_TRUE(Input::GetButton("right"));
+    SDL_Event removed{};
+    removed.type = SDL_CONTROLLERDEVICEREMOVED;
+    removed.cdevice.which = 1;
+    Send(removed);
+    EXPECT_FALSE(Input::GetButton("left"));
+    EXPECT_TRUE(Input::GetButton("right")) << "the other pad still holds its lean";
+}
+
+TEST_F(GamepadTest, StartPausesAndBackIsTheBackKey)
+{
+    int pauses = 0;
+    Input::AddButtonListener([&pauses](std::string_view name, bool pressed) {
+        if (name == "pause" && pressed) ++pauses;
+    });
+    Send(PadButton(SDL_CONTROLLERBUTTONDOWN, 0, SDL_CONTROLLER_BUTTON_START));
+    Send(PadButton(SDL_CONTROLLERBUTTONDOWN, 0, SDL_CONTROLLER_BUTTON_START));  // held: no second press
+    Send(PadButton(SDL_CONTROLLERBUTTONUP, 0, SDL_CONTROLLER_BUTTON_START));
+    EXPECT_EQ(pauses, 1);
+    Send(PadButton(SDL_CONTROLLERBUTTONDOWN, 0, SDL_CONTROLLER_BUTTON_BACK));
+    runner.Step(1);
+    EXPECT_TRUE(Input::BackPressed());
+}
+
+} // namespace
+} // namespace dh
