@@ -21,12 +21,6 @@ void SceneController::LoadScene(std::string_view target, LoadingScene loadingSce
     }
 }
 
-std::string SceneController::Resolve(std::string_view target)
-{
-    if (target != menuScene || SceneManager::HasScene(menuScene)) return std::string(target);
-    return GameController::CurrentSectionScene();
-}
-
 void SceneController::InstallRunSceneLoader()
 {
     GameController::loadRunScene = [](const std::string& sceneName) { LoadScene(sceneName, LoadingScene::MenuToGame); };

@@ -18,9 +18,6 @@ public:
 
     // Remembers the target and switches at once to the loading scene of that direction.
     static void LoadScene(std::string_view target, LoadingScene loadingScene);
-    // The scene a loader really opens for a target: until the game has a menu scene,
-    // "menu" stands for the player's current section, as the menu's play button would.
-    static std::string Resolve(std::string_view target);
     // Every run the game starts goes through the menu-to-game loading scene.
     static void InstallRunSceneLoader();
 

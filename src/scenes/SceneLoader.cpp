@@ -56,8 +56,9 @@ void SceneLoader::LoadScene()
     SetFill(0.0f);
     if (tipText) tipText->text = GetRandomTip();
     if (fadeOverlay) fadeOverlay->gameObject().SetActive(true);
-    sceneToLoad = SceneController::Resolve(SceneController::sceneToLoad);
+    sceneToLoad = SceneController::sceneToLoad;
     currentScene = SceneManager::ActiveSceneName();
+    Log::Info("loading screen: loading '" + sceneToLoad + "'");
     StartCoroutine(LoadRoutine(sceneToLoad));
 }
 
@@ -113,7 +114,7 @@ bool SceneLoader::Ready() const
 // the loading screen: go on to the menu instead, once.
 void SceneLoader::FallBack(const std::string& failed)
 {
-    const std::string fallback = SceneController::Resolve(SceneController::menuScene);
+    const std::string fallback(SceneController::menuScene);
     Log::Error("loading screen: scene '" + failed + "' cannot be loaded");
     if (fallback == failed) return;
     Log::Warning("loading screen: going on to '" + fallback + "' instead");

@@ -63,7 +63,7 @@ void SplashLoader::LoadFirstScene(bool showTutorial)
 {
     SceneController::sceneToLoad = showTutorial ? std::string(GameController::tutorialScene) : std::string(SceneController::menuScene);
     if (sceneLoader) sceneLoader->LoadScene();
-    else SceneManager::LoadScene(SceneController::Resolve(SceneController::sceneToLoad));
+    else SceneManager::LoadScene(SceneController::sceneToLoad);
 }
 
 } // namespace dh

@@ -43,8 +43,9 @@ TEST(RunPayoutTest, TheStoreGainsEachEndedRunsCoinsExactlyOnce)
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const nlohmann::json result = nlohmann::json::parse(test::ReadWholeFile(report));
     const nlohmann::json& runs = result["runs"];
-    ASSERT_GE(runs.size(), 2u) << "the autopilot left the first results for another run";
+    ASSERT_GE(runs.size(), 1u);
     EXPECT_EQ(runs[0]["end"], "finished");
+    EXPECT_EQ(result["scene"], "menu") << "the autopilot left the results for the garage";
 
     // Every run that reached its results was paid once, at its own amount; a run still
     // on its way (or just ended) at exit was not paid yet.

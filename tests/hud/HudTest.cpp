@@ -262,8 +262,9 @@ TEST_F(HudTest, RestartReloadsTheSectionAndTheGarageButtonLeavesIt)
     ASSERT_TRUE(Input::Tap("pauseBtn"));
     Seconds(0.6f);
     ASSERT_TRUE(Input::Tap("backToGarageBtn"));
-    for (int frame = 0; frame < 600 && RunReport::Runs().size() < 3; ++frame) Step(1);
-    EXPECT_EQ(RunReport::Runs().size(), 3u) << "left the run for the next scene";
+    for (int frame = 0; frame < 600 && SceneManager::ActiveSceneName() != "menu"; ++frame) Step(1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "menu") << "left the run for the garage";
+    EXPECT_EQ(RunReport::Runs().size(), 2u);
     EXPECT_EQ(RunReport::Runs()[1].end, "") << "leaving is not a finish";
 }
 

@@ -142,11 +142,11 @@ TEST_F(ResultScreenTest, TheBackKeyWhileCountingSkipsAndASecondPressLeavesWithou
     Step(1);
     EXPECT_FALSE(rs.garageButton->IsInteractable()) << "leaving: the button is off";
     EXPECT_EQ(BalanceManager::coins - before, 2468);
-    // Through the game-to-menu loading screen to the next run; nothing is paid again.
-    SecondsUntil([] { return RunReport::Runs().size() == 2; });
-    ASSERT_EQ(RunReport::Runs().size(), 2u);
-    ASSERT_NE(ResultScreenController::I, nullptr);
-    EXPECT_FALSE(ResultScreenController::I->IsOpen());
+    // Through the game-to-menu loading screen to the menu; nothing is paid again.
+    SecondsUntil([] { return SceneManager::ActiveSceneName() == "menu"; });
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "menu");
+    EXPECT_EQ(ResultScreenController::I, nullptr);
+    EXPECT_EQ(RunReport::Runs().size(), 1u);
     EXPECT_EQ(BalanceManager::coins - before, 2468);
 }
 

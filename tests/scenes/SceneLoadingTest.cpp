@@ -77,8 +77,7 @@ TEST_F(SceneLoadingTest, EachWayPassesItsLoadingScreenAndTheBarNeverDropsOnceSta
     };
     const Case cases[] = {
         {"lvl_2_1", SceneController::LoadingScene::MenuToGame, SceneController::menuToGameLoadingScene, "lvl_2_1"},
-        // Until the menu exists, going to it goes on to the current section.
-        {"menu", SceneController::LoadingScene::GameToMenu, SceneController::gameToMenuLoadingScene, "lvl_2_3"},
+        {"menu", SceneController::LoadingScene::GameToMenu, SceneController::gameToMenuLoadingScene, "menu"},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -117,7 +116,7 @@ TEST_F(SceneLoadingTest, ASceneThatCannotLoadGoesOnToTheMenuInstead)
     StartGame();
     LogCapture log;
     SceneController::LoadScene("lvl_99_9", SceneController::LoadingScene::MenuToGame);
-    ASSERT_TRUE(RunUntil("lvl_2_3"));
+    ASSERT_TRUE(RunUntil("menu"));
     EXPECT_TRUE(log.Contains("scene 'lvl_99_9' cannot be loaded"));
 }
 
@@ -135,7 +134,7 @@ TEST_F(SceneLoadingTest, TheSplashStartsTheTutorialOnAFreshInstallAndTheMenuAfte
     PastTheTutorial();
     StartGame();
     SceneManager::LoadScene("splash");
-    ASSERT_TRUE(RunUntil("lvl_2_3"));
+    ASSERT_TRUE(RunUntil("menu"));
 }
 
 TEST_F(SceneLoadingTest, FrameRateFollowsSystemMemory)

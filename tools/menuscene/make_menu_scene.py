@@ -1,0 +1,456 @@
+#!/usr/bin/env python3
+"""Writes the menu scene and its car pictures from the car templates.
+
+Run from the source folder after changing a car template or the menu layout:
+    python3 tools/menuscene/make_menu_scene.py
+It writes assets/prefabs/menu/car_ui_<id>.json and assets/scenes/menu.json.
+"""
+import json
+import os
+import re
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+CARS = 12
+KINDS = ["Turbo", "Tire", "Armor", "Weapon", "Fuel", "Weight", "Engine", "Transmission"]
+MAX_LEVELS = [8, 3, 3, 3, 8, 3, 6, 6]
+ICONS = ["turbo", "tire", "armor", "weapon", "fuel", "weight", "engine", "transmission"]
+LANGUAGES = ["en", "de", "es", "fr", "it", "pt", "ru", "tr"]
+PX = 100.0  # car art pixels per metre
+FLOOR_TOP = 430.0  # where the garage car's wheels stand
+DARK = "#1E140E"
+SAND = "#D7BC7F"
+PALE = "#C2B59B"
+OLIVE = "#95A637"
+
+
+def load(path):
+    with open(os.path.join(ROOT, path)) as f:
+        return json.load(f)
+
+
+def svg_size(sprite):
+    folder, name = sprite.split("/")
+    with open(os.path.join(ROOT, "assets", "art", folder, name + ".svg")) as f:
+        head = f.read(400)
+    w = float(re.search(r'width="([0-9.]+)"', head).group(1))
+    h = float(re.search(r'height="([0-9.]+)"', head).group(1))
+    return w, h
+
+
+def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5)):
+    return {"anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor), "pivot": list(pivot),
+            "anchoredPosition": [round(pos[0], 2), round(pos[1], 2)], "sizeDelta": [round(size[0], 2), round(size[1], 2)]}
+
+
+def stretch(inset=0):
+    return rect((0, 0), (-2 * inset, -2 * inset), (0, 0), (1, 1))
+
+
+def obj(name, r=None, comps=None, children=None, active=True, scale=None, rotation=None):
+    o = {"name": name}
+    if not active:
+        o["active"] = False
+    if r is not None:
+        o["rect"] = r
+    if scale is not None:
+        o["scale"] = [scale, scale, 1]
+    if rotation is not None:
+        o["rotation"] = rotation
+    if comps:
+        o["components"] = comps
+    if children:
+        o["children"] = children
+    return o
+
+
+def img(sprite, color=None, ray=False, **extra):
+    c = {"type": "Image", "sprite": sprite, "raycastTarget": ray}
+    if color:
+        c["color"] = color
+    c.update(extra)
+    return c
+
+
+def text(t, size, color=None, align=1, **extra):
+    c = {"type": "Text", "text": t, "fontSize": size, "alignment": align, "raycastTarget": False}
+    if color:
+        c["color"] = color
+    c.update(extra)
+    return c
+
+
+def label(name, t, size, r, color=None, align=1, **extra):
+    return obj(name, r, [text(t, size, color, align, **extra)])
+
+
+def button(name, r, sprite="ui/button_sand", caption=None, caption_size=56, icon=None, icon_size=None, active=True,
+           sliced=True, children=None, color=None):
+    parts = []
+    if icon:
+        parts.append(obj("Icon", rect((0, 0), icon_size or (r["sizeDelta"][1] * 0.7,) * 2), [img(icon)]))
+    if caption is not None:
+        parts.append(label(name + "Text", caption, caption_size, stretch(12), autoSize=True, fontSizeMin=24))
+    picture = img(sprite, color, True, **({"imageType": 1, "border": 40} if sliced else {}))
+    return obj(name, r, [picture, {"type": "Button"}, {"type": "ButtonTween"}], parts + (children or []), active)
+
+
+def fader(name, color="#000000", active=False):
+    return obj(name, stretch(), [img("ui/white", color + "00", True)], active=active)
+
+
+# ---------------------------------------------------------------- car pictures
+
+def car_template(car):
+    d = load(f"assets/prefabs/cars/car_{car}.json")
+    layout = load("assets/prefabs/" + d["prefab"] + ".json")
+    return d, layout
+
+
+def find(layout, name):
+    for child in layout.get("children", []):
+        if child["name"] == name:
+            return child
+    return None
+
+
+def prop(overrides, path, comp, key, default=None):
+    return overrides.get(path, {}).get(comp, {}).get(key, default)
+
+
+def car_picture(car):
+    """One car as interface layers at 100 px per metre: body with its parts, wheels beside it."""
+    d, layout = car_template(car)
+    ov = d["overrides"]
+    body_sprite = prop(ov, "Picture", "SpriteRenderer", "sprite")
+    bw, bh = svg_size(body_sprite)
+    wheel_names = [n for n in ("RearWheel", "RearWheel2", "FrontWheel") if find(layout, n)]
+    mass = prop(ov, "", "Rigidbody2D", "mass", 10.0)
+    colliders = []
+    for part in ("Hull", "Cabin"):
+        size = prop(ov, part, "BoxCollider2D", "size") or find(layout, part)["components"][0]["size"]
+        offset = prop(ov, part, "BoxCollider2D", "offset", [0, 0])
+        colliders.append({"type": "BoxCollider2D", "size": [size[0] * PX, size[1] * PX], "offset": [offset[0] * PX, offset[1] * PX]})
+    joints = []
+    wheels = []
+    lowest = 0.0
+    for n in wheel_names:
+        pos = ov.get(n, {}).get("position") or find(layout, n).get("position")
+        radius = prop(ov, n, "CircleCollider2D", "radius") or find(layout, n)["components"][1]["radius"]
+        pic = ov.get(n + "/Picture", {})
+        sprite = pic.get("SpriteRenderer", {}).get("sprite", "cars/pickup_wheel")
+        pscale = pic.get("scale", [1, 1, 1])[0]
+        ww, wh = svg_size(sprite)
+        joint = next((c for c in d.get("components", []) if c.get("connectedBody") == n), {})
+        joints.append({"type": "WheelJoint2D", "connectedBody": "../" + n, "anchor": [pos[0] * PX, pos[1] * PX],
+                       "frequency": joint.get("frequency", 5.0), "dampingRatio": joint.get("dampingRatio", 0.7), "angle": 90})
+        wheels.append(obj(n, rect((pos[0] * PX, pos[1] * PX), (ww * pscale, wh * pscale)),
+                          [img(sprite), {"type": "Rigidbody2D", "bodyType": "dynamic", "mass": prop(ov, n, "Rigidbody2D", "mass", 1.0),
+                                         "simulated": False},
+                           {"type": "CircleCollider2D", "radius": radius * PX}]))
+        lowest = min(lowest, pos[1] * PX - radius * PX)
+    parts = []
+    armor_paths = []
+    for i in range(3):
+        a = ov.get(f"Armor{i}", {})
+        sprite = a.get("SpriteRenderer", {}).get("sprite")
+        pos = a.get("position", [0, 0, 0])
+        aw, ah = svg_size(sprite)
+        parts.append(obj(f"Armor{i}", rect((pos[0] * PX, pos[1] * PX), (aw, ah)), [img(sprite)], active=False))
+        armor_paths.append(f"Body/Armor{i}")
+    turbo_pos = ov.get("Turbo", {}).get("position") or find(layout, "Turbo")["position"]
+    tw, th = svg_size("cars/turbo_unit")
+    gun_pos = ov.get("Gun", {}).get("position", [0, 1, 0])
+    gw, gh = svg_size("cars/roof_gun")
+    behind = [obj("Gun", rect((gun_pos[0] * PX, gun_pos[1] * PX), (gw, gh)), [img("cars/roof_gun")], active=False)]
+    hook = next((c for c in d.get("children", []) if c["name"] == "Hook"), None)
+    if hook:
+        hw, hh = svg_size("cars/hook")
+        behind.append(obj("Hook", rect((hook["position"][0] * PX, hook["position"][1] * PX), (hw, hh)), [img("cars/hook")]))
+    body_children = behind + [obj("Picture", rect((0, 0), (bw, bh)), [img(body_sprite)])] + parts + [
+        obj("Turbo", rect((turbo_pos[0] * PX, turbo_pos[1] * PX), (tw, th)), [img("cars/turbo_unit")], active=False)]
+    body = obj("Body", rect((0, 0), (bw, bh)),
+               [{"type": "Rigidbody2D", "bodyType": "dynamic", "mass": mass, "simulated": False}] + colliders + joints, body_children)
+    controller = prop(ov, "", "CarController", "wheelSprites", [])
+    base_wheel = prop(ov, wheel_names[0] + "/Picture", "SpriteRenderer", "sprite", "cars/pickup_wheel")
+    car_ui = {"type": "CarUIObject", "carId": car, "carBody": "Body", "armors": armor_paths,
+              "wheelImgs": wheel_names, "turbo": "Body/Turbo", "gun": "Body/Gun",
+              "wheelSprites": [base_wheel] + controller, "moveAnimationDistance": [0, -36]}
+    if hook:
+        car_ui["hook"] = "Body/Hook"
+        car_ui["upgradedHookSprite"] = prop(ov, "", "CarController", "upgradedHookSprite", "cars/hook_upgraded")
+    # Wheels hang below the body: the picture's rect spans both.
+    return obj(f"CarUI_{car}", rect((0, 0), (bw, bh)), [car_ui], [body] + wheels), (bw, bh, lowest)
+
+
+def write(path, data):
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+def upgrade_sprites(car):
+    d, _ = car_template(car)
+    ov = d["overrides"]
+    wheel0 = prop(ov, "RearWheel/Picture", "SpriteRenderer", "sprite", "cars/pickup_wheel")
+    wheels = [wheel0] + prop(ov, "", "CarController", "wheelSprites", [])
+    armors = [ov[f"Armor{i}"]["SpriteRenderer"]["sprite"] for i in range(3)]
+    return {"turboSprites": ["cars/turbo_unit"], "wheelSprites": wheels, "armorSprites": armors,
+            "gunSprites": ["cars/roof_gun"]}
+
+
+# ---------------------------------------------------------------- the scene
+
+def garage_canvas(car_sizes):
+    cars = []
+    for car in range(CARS):
+        w, h, lowest = car_sizes[car]
+        # Large in the middle, but the whole car stays between the floor and the top bar.
+        scale = round(min(2.3, 820.0 / w, 420.0 / (h * 0.5 - lowest)), 2)
+        cars.append({"prefab": f"menu/car_ui_{car}", "name": f"GarageCar_{car}", "scale": [scale, scale, 1],
+                     "rect": rect((0, FLOOR_TOP - lowest * scale), (w, h), (0.5, 0), (0.5, 0)), "active": car == 0})
+    floor = obj("Floor", rect((0, 0), (0, FLOOR_TOP + 40), (0, 0), (1, 0), (0.5, 0)), [img("menu/garage_floor")], [
+        obj("Ground", rect((0, FLOOR_TOP - 40), (4000, 80), (0.5, 0), (0.5, 0)),
+            [{"type": "Rigidbody2D", "bodyType": "static"}, {"type": "BoxCollider2D", "size": [4000, 80]},
+             {"type": "GarageCarGround"}]),
+        obj("PreFall", rect((0, FLOOR_TOP + 110), (4000, 220), (0.5, 0), (0.5, 0)),
+            [{"type": "Rigidbody2D", "bodyType": "static"}, {"type": "BoxCollider2D", "size": [4000, 220], "isTrigger": True},
+             {"type": "GarageCarGroundPreFall"}])])
+    smoke = obj("DropSmoke", rect((0, FLOOR_TOP - 30), (1100, 420), (0.5, 0), (0.5, 0)), [
+        img("menu/smoke", "#FFFFFF00"),
+        {"type": "KeyframeAnimation", "clips": [{"name": "puff", "alpha": [[0, 0], [0.15, 0.9], [1.4, 0]],
+                                                   "scale": [[0, 0.6, 0.6], [1.4, 1.25, 1.15]]}]}], active=False)
+    return obj("GarageCanvas", {}, [{"type": "Canvas", "matchWidthOrHeight": 1, "sortingOrder": 0}], [
+        obj("GarageBG", rect((0, 0), (1960, 1110)), [img("menu/garage_bg")]),
+        floor,
+        obj("Cars", stretch(), [], cars),
+        smoke])
+
+
+def upgrade_card(kind, preview=False):
+    k = KINDS[kind]
+    segments = MAX_LEVELS[kind] if not preview else max(MAX_LEVELS)
+    seg_width = 20 if segments > 6 else 30
+    segs = [obj(f"Segment{i}", rect((0, 0), (seg_width, 16)), [img("menu/segment", "#3A302A")]) for i in range(segments)]
+    name = "Preview" if preview else f"Upgrade_{k}"
+    card = {"type": "UpgradeUIObject", "carUpgrade": kind, "upgradeBarImgs": [f"Segments/Segment{i}" for i in range(segments)],
+            "backgroundImg": ".", "upgradeImg": "Icon", "glowImg": "Glow", "upgradePriceText": "Price",
+            "backgroundSprites": ["menu/card_opened", "menu/card_closed"], "button": ".", "inverseMask": "Spotlight",
+            "basicTextColor": "#FFFFFF", "maxTextColor": "#E8B923",
+            "barColor0": "#3A302A", "barColor1": OLIVE, "barColor2": SAND, "barColor3": "#E8B923"}
+    comps = [img("menu/card_closed", ray=True), card]
+    if not preview:
+        comps += [{"type": "Button"}]
+    return obj(name, rect((0, 0), (210, 260), (0.5, 0.5), pivot=(0.5, 1)), comps, [
+        obj("Glow", rect((0, 0), (240, 280)), [img("menu/card_glow", "#FFFFFF00")]),
+        obj("Icon", rect((0, 30), (130, 130)), [img(f"menu/icon_{ICONS[kind]}", preserveAspect=True)]),
+        obj("Segments", rect((0, -62), (200, 20)), [{"type": "HorizontalLayoutGroup", "spacing": 3},
+                                                    {"type": "ContentSizeFitter", "fitHorizontal": True}], segs),
+        label("Price", "", 40, rect((0, -100), (200, 50)), autoSize=True, fontSizeMin=22),
+        obj("Spotlight", rect((0, 0), (210, 260)), [img("ui/glow", "#FFF3C020")], active=False)])
+
+
+def bar_canvas():
+    coin_row = obj("Coins", rect((30, -70), (380, 96), (0, 1), (0, 1), (0, 0.5)), [img("ui/panel", imageType=1, border=40)], [
+        label("coinText", "0", 56, stretch(18), align=2, autoSize=True, fontSizeMin=28)])
+    gem_row = obj("Gems", rect((430, -70), (300, 96), (0, 1), (0, 1), (0, 0.5)), [img("ui/panel", imageType=1, border=40)], [
+        label("gemText", "0", 56, stretch(18), align=2, autoSize=True, fontSizeMin=28)])
+    stage = obj("Stage", rect((0, -70), (400, 100), (0.5, 1), (0.5, 1)), [img("ui/header", imageType=1, border=40)], [
+        label("stageText", "STAGE 1-1", 56, stretch(10), SAND)])
+    top = obj("TopBar", rect((0, 0), (0, 150), (0, 1), (1, 1), (0.5, 1)), [img("ui/white", "#1E140E99")], [
+        coin_row, gem_row, stage,
+        button("settingsBtn", rect((-90, -70), (120, 120), (1, 1), (1, 1)), "ui/panel", icon="menu/icon_settings", icon_size=(92, 92)),
+        button("storeBtn", rect((-240, -70), (120, 120), (1, 1), (1, 1)), "ui/panel", icon="icons/coin", active=False),
+        button("questsBtn", rect((-390, -70), (120, 120), (1, 1), (1, 1)), "ui/panel", caption="!", active=False)])
+    cards = [upgrade_card(k) for k in range(8)]
+    upgrade_bar = obj("UpgradeBar", rect((0, 0), (0, 400), (0, 0), (1, 0), (0.5, 0)), [
+        {"type": "HorizontalLayoutGroup", "spacing": 14, "paddingLeft": 70, "paddingTop": 140},
+        {"type": "UpgradeBarWideRatioer"},
+        {"type": "UpgradePanelController", "previewUIObject": "/WindowCanvas/UpgradeWindow/Window/Preview",
+         "upgradeUIObjectHLG": ".", "upgradeUIObjects": [f"Upgrade_{k}" for k in KINDS]}], cards)
+    play = obj("PlayBg", rect((-330, 205), (470, 190), (1, 0), (1, 0), (0.5, -0.55)), [], [
+        button("playBtn", stretch(), "ui/button_green", caption="PLAY", caption_size=84,
+               children=[obj("PlayIcon", rect((-48, 0), (80, 80), (1, 0.5), (1, 0.5)), [img("menu/icon_play")])]),
+        obj("PlaySpotlight", stretch(-30), [img("ui/glow", "#FFF3C040")], active=False)])
+    mapb = obj("MapBg", rect((300, 205), (400, 170), (0, 0), (0, 0), (0.5, -0.6)), [], [
+        button("mapBtn", stretch(), "ui/button_sand", caption="MAP", caption_size=72,
+               children=[obj("MapIcon", rect((60, 0), (96, 96), (0, 0.5), (0, 0.5)), [img("menu/icon_map")])])])
+    return obj("BarCanvas", {}, [{"type": "Canvas", "matchWidthOrHeight": 1, "sortingOrder": 1}], [
+        fader("windowFader2"),
+        obj("fullScreenButton", stretch(), [img("ui/white", "#00000000", True), {"type": "Button"}], active=False),
+        top, play, mapb, upgrade_bar])
+
+
+def map_canvas(car_sizes):
+    cards = []
+    for level in range(1, CARS + 1):
+        car = level - 1
+        w, h, _ = car_sizes[car]
+        scale = round(min(1.0, 420.0 / w), 2)
+        car_obj = {"prefab": f"menu/car_ui_{car}", "name": "Car", "scale": [scale, scale, 1],
+                   "rect": rect((0, -170), (w, h)),
+                   "overrides": {"": {"CarUIObject": {"isOnMap": True, "lockParentCG": "../Lock", "sheetImg": "../Sheet"}}}}
+        cards.append(obj(f"Card{level}", rect((0, 0), (560, 760)), [img("menu/map_card"), {"type": "MapCardUIObject", "levelID": level,
+                                                                                             "carId": car, "carUIObject": "Car"}], [
+            obj("TopPart", rect((0, 290), (500, 110)), [], [label("LevelText", f"{level}", 96, stretch(), SAND)]),
+            car_obj,
+            obj("Sheet", rect((0, -160), (480, 280)), [img("menu/sheet")]),
+            obj("Lock", rect((0, -150), (150, 175)), [img("menu/lock"), {"type": "CanvasGroup"}])]))
+    strip = obj("Strip", rect((0, 0), (0, 0), (0, 0), (0, 1), (0, 0.5)), [
+        {"type": "HorizontalLayoutGroup", "spacing": 0, "paddingTop": 40}, {"type": "ContentSizeFitter", "fitHorizontal": True}], cards)
+    scroll = obj("Cards", rect((0, -40), (-80, -260), (0, 0), (1, 1)), [
+        img("ui/white", "#00000001", True), {"type": "Mask"},
+        {"type": "ScrollRect", "content": "Strip", "horizontal": True, "vertical": False}], [strip])
+    mapc = {"type": "MapController", "map": ".", "itemsVisibleAtOnce": 3,
+            "mapCardUIObjects": [f"Cards/Strip/Card{lv}" for lv in range(1, CARS + 1)], "mapCardsScrollRect": "Cards",
+            "cardListHLG": "Cards/Strip", "cardListCSF": "Cards/Strip", "mapGarageBtn": "mapGarageBtn"}
+    return obj("MapCanvas", {}, [{"type": "Canvas", "matchWidthOrHeight": 1, "sortingOrder": 2}], [
+        obj("Map", stretch(), [img("ui/white", "#2A211C", True), mapc], [
+            obj("Sky", stretch(), [img("scenes/loading_bg", "#FFFFFF88")]),
+            scroll,
+            button("mapGarageBtn", rect((-300, 110), (440, 150), (1, 0), (1, 0)), "ui/button_green", caption="GARAGE",
+                   caption_size=66)])])
+
+
+def window_panel(name, size, children, hidden_y=900, anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
+    return obj(name, rect((0, hidden_y), size, anchor, anchor, pivot), [img("ui/panel", imageType=1, border=44, ray=True)],
+               children, active=False)
+
+
+def close_button(name):
+    return button(name, rect((-10, -10), (110, 110), (1, 1), (1, 1), (0.5, 0.5)), "ui/close", sliced=False)
+
+
+def window_canvas():
+    preview = upgrade_card(0, preview=True)
+    preview["rect"] = rect((240, -90), (210, 260), (0, 1), (0, 1), (0.5, 1))
+    # The window slides down to just under the top bar.
+    upgrade = obj("UpgradeWindow", rect((0, -75), (0, -150), (0, 0), (1, 1)), [{"type": "UpgradeWindow", "window": "Window", "headerText": "Window/Header/headerText",
+                                                "upgradeInfoText": "Window/upgradeInfoText", "buyButtonText": "Window/buyButton/buyButtonText",
+                                                "closeButton": "Window/closeButton", "buyButton": "Window/buyButton",
+                                                "buyButtonPulsingAlpha": "Window/buyButton/Pulse",
+                                                "fullScreenButton": "/BarCanvas/fullScreenButton", "coinAnimator": "/Menu",
+                                                "maxColor": PALE, "normalColor": "#FFFFFF"}], [
+        obj("Window", rect((0, 1350), (1240, 480), (0.5, 1), (0.5, 1), (0.5, 1)), [img("ui/panel", imageType=1, border=44, ray=True)], [
+            obj("Header", rect((90, -60), (700, 96), (0.5, 1), (0.5, 1)), [img("ui/header", imageType=1, border=40)],
+                [label("headerText", "", 60, stretch(10), SAND, autoSize=True, fontSizeMin=30)]),
+            preview,
+            label("upgradeInfoText", "", 42, rect((90, 10), (760, 200)), PALE, autoSize=True, fontSizeMin=26),
+            button("buyButton", rect((90, 80), (480, 130), (0.5, 0), (0.5, 0)), "ui/button_green", caption="", caption_size=66,
+                   children=[obj("Pulse", stretch(-6), [img("ui/shine", "#FFFFFF30"), {"type": "PulsingAlpha"}])]),
+            close_button("closeButton")], active=False)])
+    slider = lambda name, y: obj(name, rect((130, y), (560, 50)), [img("ui/track", imageType=1, border=22, ray=True),
+                                                                  {"type": "Slider", "fillRect": "Fill", "handleRect": "Handle", "value": 1}], [
+        obj("Fill", rect((0, 0), (0, -18), (0, 0), (1, 1)), [img("ui/fill_green", imageType=1, border=12)]),
+        obj("Handle", rect((0, 0), (80, 80), (1, 0.5), (1, 0.5)), [img("ui/knob")])])
+    toggle = lambda name, icon, off, y: button(name, rect((-330, y), (120, 120)), "ui/panel", icon=icon, icon_size=(86, 86),
+                                               children=[obj(off, rect((0, 0), (96, 96)), [img("menu/icon_mute")], active=False)])
+    settings = window_panel("settingsWindow", (1180, 760), [
+        obj("Header", rect((0, -10), (620, 110), (0.5, 1), (0.5, 1)), [img("ui/header", imageType=1, border=40)],
+            [label("settingsTitle", "SETTINGS", 66, stretch(10), SAND)]),
+        toggle("musicBtn", "menu/icon_music", "musicBtnOff", 200), slider("musicSlider", 200),
+        toggle("soundBtn", "menu/icon_sound", "soundBtnOff", 50), slider("soundSlider", 50),
+        button("languageLeftBtn", rect((-190, -110), (110, 110)), "ui/panel", icon="menu/icon_arrow_left", icon_size=(70, 70)),
+        obj("languageImg", rect((0, -110), (210, 140)), [img("menu/flag_en", preserveAspect=True)]),
+        button("languageRightBtn", rect((190, -110), (110, 110)), "ui/panel", icon="menu/icon_arrow_right", icon_size=(70, 70)),
+        button("resetProgressBtn", rect((0, -250), (520, 100)), "ui/button_red", caption="RESET PROGRESS", caption_size=44),
+        label("gameNameText", "", 36, rect((40, 40), (500, 50), (0, 0), (0, 0), (0, 0)), PALE, align=0),
+        label("versionText", "", 36, rect((-40, 40), (300, 50), (1, 0), (1, 0), (1, 0)), PALE, align=2),
+        close_button("settingsCloseBtn")])
+    quit_window = window_panel("quitWindow", (960, 540), [
+        obj("Header", rect((0, -10), (520, 110), (0.5, 1), (0.5, 1)), [img("ui/header", imageType=1, border=40)],
+            [label("quitHeaderText", "QUIT", 66, stretch(10), SAND)]),
+        label("quitQuestionText", "ARE YOU SURE?", 58, rect((0, 30), (820, 160)), PALE),
+        button("quitYesBtn", rect((-210, 90), (340, 130), (0.5, 0), (0.5, 0)), "ui/button_red", caption="YES", caption_size=60),
+        button("quitNoBtn", rect((210, 90), (340, 130), (0.5, 0), (0.5, 0)), "ui/button_green", caption="NO", caption_size=60)])
+    not_enough = window_panel("notEnoughBalanceWindow", (980, 560), [
+        obj("Icon", rect((0, -90), (130, 130), (0.5, 1), (0.5, 1)), [img("icons/coin")]),
+        label("notEnoughBalanceText", "", 54, rect((0, 40), (860, 120)), SAND, autoSize=True, fontSizeMin=28),
+        label("notEnoughBalanceWantMoreText", "", 42, rect((0, -60), (860, 90)), PALE, autoSize=True, fontSizeMin=24),
+        button("notEnoughBalanceShopBtn", rect((210, 90), (340, 130), (0.5, 0), (0.5, 0)), "ui/button_green", caption="SHOP",
+               caption_size=56, active=False),
+        button("notEnoughBalanceCloseBtn", rect((0, 90), (340, 130), (0.5, 0), (0.5, 0)), "ui/button_sand", caption="OK",
+               caption_size=56)])
+    tutorial = obj("tutorialLevelFinishedImg", stretch(), [img("ui/white", "#1E140EC0", True)], [
+        label("tutorialLevelFinishedText", "", 80, rect((0, 200), (1500, 200)), SAND, autoSize=True, fontSizeMin=40),
+        button("tutorialGarageBtn", rect((0, -150), (520, 150)), "ui/button_green", caption="GARAGE", caption_size=66, active=False)],
+        active=False)
+    return obj("WindowCanvas", {}, [{"type": "Canvas", "matchWidthOrHeight": 1, "sortingOrder": 3}], [
+        upgrade, fader("windowFader"), settings, quit_window, fader("notEnoughBalanceFader"), not_enough, tutorial])
+
+
+def top_canvas():
+    return obj("TopCanvas", {}, [{"type": "Canvas", "matchWidthOrHeight": 1, "sortingOrder": 4}], [
+        fader("menuFader"), obj("topFader", stretch(), [img("ui/white", "#000000", True)])])
+
+
+def menu_object():
+    sprites = [upgrade_sprites(car) for car in range(CARS)]
+    controller = {
+        "type": "MenuController",
+        "carUIObjects": [f"/GarageCanvas/Cars/GarageCar_{c}" for c in range(CARS)],
+        "carGround": "/GarageCanvas/Floor", "garageBG": "/GarageCanvas/GarageBG", "carDropSmoke": "/GarageCanvas/DropSmoke",
+        "carCanvasRT": "/GarageCanvas",
+        "storeBtn": "/BarCanvas/TopBar/storeBtn", "playBtn": "/BarCanvas/PlayBg/playBtn", "mapBtn": "/BarCanvas/MapBg/mapBtn",
+        "mapGarageBtn": "/MapCanvas/Map/mapGarageBtn", "settingsBtn": "/BarCanvas/TopBar/settingsBtn",
+        "playBtnInverseMask": "/BarCanvas/PlayBg/PlaySpotlight", "playBtnBg": "/BarCanvas/PlayBg", "mapBtnBg": "/BarCanvas/MapBg",
+        "questsBtn": "/BarCanvas/TopBar/questsBtn", "map": "/MapCanvas/Map",
+        "quitWindow": "/WindowCanvas/quitWindow", "settingsWindow": "/WindowCanvas/settingsWindow",
+        "notEnoughBalanceWindow": "/WindowCanvas/notEnoughBalanceWindow",
+        "notEnoughBalanceText": "/WindowCanvas/notEnoughBalanceWindow/notEnoughBalanceText",
+        "notEnoughBalanceWantMoreText": "/WindowCanvas/notEnoughBalanceWindow/notEnoughBalanceWantMoreText",
+        "settingsCloseBtn": "/WindowCanvas/settingsWindow/settingsCloseBtn",
+        "quitYesBtn": "/WindowCanvas/quitWindow/quitYesBtn", "quitNoBtn": "/WindowCanvas/quitWindow/quitNoBtn",
+        "notEnoughBalanceCloseBtn": "/WindowCanvas/notEnoughBalanceWindow/notEnoughBalanceCloseBtn",
+        "notEnoughBalanceShopBtn": "/WindowCanvas/notEnoughBalanceWindow/notEnoughBalanceShopBtn",
+        "menuFader": "/TopCanvas/menuFader", "windowFader": "/WindowCanvas/windowFader", "windowFader2": "/BarCanvas/windowFader2",
+        "notEnoughBalanceFader": "/WindowCanvas/notEnoughBalanceFader", "topFader": "/TopCanvas/topFader",
+        "coinText": "/BarCanvas/TopBar/Coins/coinText", "gemText": "/BarCanvas/TopBar/Gems/gemText",
+        "stageText": "/BarCanvas/TopBar/Stage/stageText",
+        "musicBtnOff": "/WindowCanvas/settingsWindow/musicBtn/musicBtnOff", "soundBtnOff": "/WindowCanvas/settingsWindow/soundBtn/soundBtnOff",
+        "musicBtn": "/WindowCanvas/settingsWindow/musicBtn", "soundBtn": "/WindowCanvas/settingsWindow/soundBtn",
+        "musicSlider": "/WindowCanvas/settingsWindow/musicSlider", "soundSlider": "/WindowCanvas/settingsWindow/soundSlider",
+        "settingsTitleText": "/WindowCanvas/settingsWindow/Header/settingsTitle",
+        "gameNameText": "/WindowCanvas/settingsWindow/gameNameText", "versionText": "/WindowCanvas/settingsWindow/versionText",
+        "languageImg": "/WindowCanvas/settingsWindow/languageImg", "languageSprites": [f"menu/flag_{l}" for l in LANGUAGES],
+        "languageLeftBtn": "/WindowCanvas/settingsWindow/languageLeftBtn", "languageRightBtn": "/WindowCanvas/settingsWindow/languageRightBtn",
+        "resetProgressBtn": "/WindowCanvas/settingsWindow/resetProgressBtn",
+        "tutorialLevelFinishedImg": "/WindowCanvas/tutorialLevelFinishedImg",
+        "tutorialGarageBtn": "/WindowCanvas/tutorialLevelFinishedImg/tutorialGarageBtn",
+        "tutorialLevelFinishedText": "/WindowCanvas/tutorialLevelFinishedImg/tutorialLevelFinishedText",
+        "tutorialUpgradeUIOBject": "/BarCanvas/UpgradeBar/Upgrade_Fuel",
+        "topBottomAndBottomBarCanvas": "/BarCanvas", "windowCanvasScaler": "/WindowCanvas", "mapCanvasScaler": "/MapCanvas",
+        "carCanvas": "/GarageCanvas"}
+    texts = {"type": "MenuTextController", "playText": "/BarCanvas/PlayBg/playBtn/playBtnText", "mapText": "/BarCanvas/MapBg/mapBtn/mapBtnText",
+             "tutorialGarageText": "/WindowCanvas/tutorialLevelFinishedImg/tutorialGarageBtn/tutorialGarageBtnText",
+             "mapGarageText": "/MapCanvas/Map/mapGarageBtn/mapGarageBtnText",
+             "quitHeaderText": "/WindowCanvas/quitWindow/Header/quitHeaderText",
+             "quitQuestionText": "/WindowCanvas/quitWindow/quitQuestionText",
+             "quitYesButtonText": "/WindowCanvas/quitWindow/quitYesBtn/quitYesBtnText",
+             "quitNoButtonText": "/WindowCanvas/quitWindow/quitNoBtn/quitNoBtnText",
+             "notEnoughCashShopButtonText": "/WindowCanvas/notEnoughBalanceWindow/notEnoughBalanceShopBtn/notEnoughBalanceShopBtnText"}
+    return obj("Menu", None, [
+        {"type": "PhysicsSettings2D", "unitsPerMetre": 100},
+        controller,
+        {"type": "MenuMusicController", "musicSource": "Music", "soundSource": "Sound"},
+        {"type": "UpgradeSpritesManager", "upgradeSprites": sprites, "defaultSprites": [f"menu/icon_{i}" for i in ICONS]},
+        texts,
+        {"type": "CoinAnimator"}], [
+        obj("Music", None, [{"type": "AudioSource", "clip": "menuMusic", "loop": True, "group": "music", "volume": 0}]),
+        obj("Sound", None, [{"type": "AudioSource", "group": "effects"}])])
+
+
+def main():
+    car_sizes = []
+    for car in range(CARS):
+        picture, size = car_picture(car)
+        write(f"assets/prefabs/menu/car_ui_{car}.json", picture)
+        car_sizes.append(size)
+    scene = {"name": "menu", "objects": [menu_object(), garage_canvas(car_sizes), bar_canvas(), map_canvas(car_sizes),
+                                         window_canvas(), top_canvas()]}
+    write("assets/scenes/menu.json", scene)
+
+
+if __name__ == "__main__":
+    main()
