@@ -32,6 +32,7 @@ struct Layers {
     static constexpr int WRECK = 28;
     static constexpr int ROADFORZOMBIES = 29;
     static constexpr int TREE = 30;
+    static constexpr int LYINGZOMBIEBONE = 31;
     static constexpr int Count = 32;
 
     // The names scene data and a few behaviours use ("ZombieBone", "HangingZombieBone").
@@ -40,7 +41,7 @@ struct Layers {
         "Car", "Road", "Finish", "Obstacle", "CratePart", "Trigger", "Gun", "Decor",
         "Wall", "Zombie", "ZombieBone", "ObjCollector", "Beam", "Circular", "HangingZombieBone",
         "ZombieAsObstacle", "CamTrigger", "Geyser", "BrokenBeamCrate", "Container", "Wreck",
-        "RoadForZombies", "Tree", ""};
+        "RoadForZombies", "Tree", "LyingZombieBone"};
 
     // "" for a layer without a name or out of range.
     static constexpr std::string_view LayerToName(int layer)

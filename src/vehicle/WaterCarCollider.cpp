@@ -59,7 +59,7 @@ void WaterCarCollider::OnTriggerEnter2D(Collider2D& other)
         // Drowned: dead, and nothing paid.
         if (Zombie* zombie = Zombie::Of(other)) zombie->KillZombie();
     }
-    if (layer == Layers::ZOMBIEBONE) {
+    if (layer == Layers::ZOMBIEBONE || layer == Layers::LYINGZOMBIEBONE) {
         if (Rigidbody2D* bone = other.attachedRigidbody()) bone->SetMass(floatingBoneMass);
     }
 }

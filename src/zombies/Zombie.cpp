@@ -31,6 +31,9 @@ constexpr float kCarThrow = 150.0f;
 constexpr float kLimbMassFalloff = 0.3f;
 // Slippery bones: bodies slide off the bumper and along the road instead of piling up.
 constexpr float kBoneFriction = 0.15f;
+// A body hit a second ago no longer meets the car: the car would gather the bodies it
+// pushes and rolls over into a heap under itself, its wheels spinning on the bones.
+constexpr float kBodyMeetsCarFor = 1.0f;
 constexpr int kElectricSmallSkin = static_cast<int>(Zombie::SmallZombieSkin::Electric);
 constexpr const char* kBossLightningSkin = "Cyber Big Boss";
 constexpr const char* kLightningPrefab = "zombies/lightning";
@@ -97,6 +100,8 @@ void Zombie::Awake()
     skeletonRagdoll->jointLimits = ZombieRagdollLimits::For(kindData.type);
     skeletonRagdoll->massFalloffFactor = kLimbMassFalloff;
     skeletonRagdoll->friction = kBoneFriction;
+    skeletonRagdoll->lyingAfter = kBodyMeetsCarFor;
+    skeletonRagdoll->lyingLayer = Layers::LYINGZOMBIEBONE;
     skeletonRagdoll->SetEnabled(false);
     skeletonAnimation->SetEnabled(false);
 }

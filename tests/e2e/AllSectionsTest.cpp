@@ -45,16 +45,12 @@ TEST_P(AllSectionsTest, TheLevelsFullyUpgradedCarFinishesOnAutopilot)
     EXPECT_EQ(result["runs"][0]["end"], "finished") << Name(s) << " ended at " << result["runs"][0]["distance"];
 }
 
-// Open: here the car stalls at about 506 m on a heap of zombie ragdolls, which the zombies'
-// bodies and the car's weight have to settle.
-bool StallsOnRagdolls(const Section& s) { return s.level == 7 && s.section == 3; }
-
 std::vector<Section> Sections()
 {
     std::vector<Section> all;
     for (int level = 1; level <= 12; ++level) {
         for (int section = 1; section <= 3; ++section) {
-            if (!StallsOnRagdolls({level, section})) all.push_back({level, section});
+            all.push_back({level, section});
         }
     }
     return all;

@@ -448,6 +448,29 @@ TEST_F(ZombieTest, RagdollBonesPassThroughEachOtherAndTheLeftWallInTheLevels)
     }
     EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(Layers::ZOMBIEBONE, Layers::CAR));
     EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(Layers::ZOMBIEBONE, Layers::ROAD));
+    // Bodies that have lain a while keep to the road and let the car roll over them.
+    for (int other : {Layers::CAR, Layers::LYINGZOMBIEBONE, Layers::ZOMBIEBONE, Layers::HANGINGZOMBINEBONE, Layers::WALL}) {
+        EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(Layers::LYINGZOMBIEBONE, other)) << other;
+    }
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(Layers::LYINGZOMBIEBONE, Layers::ROAD));
+}
+
+TEST_F(ZombieTest, ABodyLeavesTheCarsLayerASecondAfterItDies)
+{
+    SmallZombie& small = Place<SmallZombie>(8.0f);
+    HangingZombie& hanging = Place<HangingZombie>(12.0f, 4.0f);
+    Step(2);
+    for (Zombie* zombie : std::initializer_list<Zombie*>{&small, &hanging}) {
+        zombie->KillZombie();
+        Step(1);
+        const int bornOn = zombie->skeletonRagdoll->RootRigidbody()->gameObject().layer;
+        Seconds(0.9f);
+        for (Rigidbody2D* bone : zombie->skeletonRagdoll->Bodies()) EXPECT_EQ(bone->gameObject().layer, bornOn);
+        Seconds(0.2f);
+        for (Rigidbody2D* bone : zombie->skeletonRagdoll->Bodies()) {
+            EXPECT_EQ(bone->gameObject().layer, Layers::LYINGZOMBIEBONE) << bone->gameObject().Path();
+        }
+    }
 }
 
 } // namespace

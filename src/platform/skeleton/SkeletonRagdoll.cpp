@@ -13,6 +13,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"
 #include "platform/skeleton/SkeletonRenderer.h"
+#include "platform/time/Time.h"
 
 namespace dh {
 
@@ -50,6 +51,7 @@ void SkeletonRagdoll::Apply(Vector2 initialVelocity)
         return;
     }
     GameObject& holder = MakeContainer();
+    appliedFor = 0.0f;
     // Bones come parents first, so one pass finds the subtree under the starting bone.
     std::vector<int> depthOf(data.bones.size(), -1);
     std::vector<Rigidbody2D*> bodyOf(data.bones.size(), nullptr);
@@ -173,11 +175,21 @@ void SkeletonRagdoll::AddRootForce(Vector2 force)
 
 void SkeletonRagdoll::FixedUpdate()
 {
+    MoveToLyingLayerInTime();
     Rigidbody2D* root = RootRigidbody();
     if (!forcePending || !root || !root->HasBody()) return;
     root->AddForce(pendingForce);
     pendingForce = {};
     forcePending = false;
+}
+
+void SkeletonRagdoll::MoveToLyingLayerInTime()
+{
+    if (!isActive() || lyingLayer < 0 || appliedFor > lyingAfter) return;
+    appliedFor += Time::fixedDeltaTime;
+    if (appliedFor <= lyingAfter) return;
+    container->layer = lyingLayer;
+    for (const BoneBody& entry : bodies) entry.body->gameObject().layer = lyingLayer;
 }
 
 void SkeletonRagdoll::ReadProperties(PropertyReader& reader)
@@ -192,6 +204,8 @@ void SkeletonRagdoll::ReadProperties(PropertyReader& reader)
     reader.Read("gravityScale", gravityScale);
     reader.Read("friction", friction);
     reader.Read("colliderLayer", colliderLayer);
+    reader.Read("lyingAfter", lyingAfter);
+    reader.Read("lyingLayer", lyingLayer);
 }
 
 } // namespace dh

@@ -33,6 +33,10 @@ public:
     float gravityScale = 1.0f;
     float friction = 0.4f;                   // of every bone's box
     int colliderLayer = 0;                   // the layer of every bone body
+    // After lying this long (seconds) the bones move to lyingLayer, so a scene can let old
+    // bodies stop touching what runs over them. Negative lyingLayer: they never move.
+    float lyingAfter = 1.0f;
+    int lyingLayer = -1;
 
     // Replaces the animated pose by the bodies, all moving at initialVelocity. Once only,
     // until Remove.
@@ -62,6 +66,7 @@ private:
     GameObject& MakeContainer();
     void MakeBody(const Skeleton& skeleton, int bone, int depth, Rigidbody2D* parent, GameObject& container);
     void FollowBodies(Skeleton& skeleton) const;
+    void MoveToLyingLayerInTime();
     float MassAt(int depth) const;
     Vector2 LimitsFor(const Bone& posed, bool mirrored) const;
 
@@ -70,6 +75,7 @@ private:
     std::vector<BoneBody> bodies;
     Vector2 pendingForce;
     bool forcePending = false;
+    float appliedFor = 0.0f;
 };
 
 } // namespace dh

@@ -37,7 +37,7 @@ void ZombieEscalator::Awake()
 Rigidbody2D* ZombieEscalator::Lifted(const Collider2D& other)
 {
     const int layer = other.gameObject().layer;
-    if (layer != Layers::ZOMBIE && layer != Layers::ZOMBIEBONE) return nullptr;
+    if (layer != Layers::ZOMBIE && layer != Layers::ZOMBIEBONE && layer != Layers::LYINGZOMBIEBONE) return nullptr;
     return other.attachedRigidbody();
 }
 
