@@ -4,8 +4,8 @@
 
 namespace dh {
 
-// Base of the level objects that keep their authored fields now and get their behaviour
-// from a later subsystem; each one is drawn so a screenshot shows it.
+// Base of the level objects that draw themselves from an authored look when they wake
+// (picture, size, tint), whatever behaviour they add on top.
 class LevelPlaceholder : public Component {
 public:
     virtual LevelLook Look() const = 0;
