@@ -4,6 +4,7 @@
 #include "core/BalanceManager.h"
 #include "core/GameDataManager.h"
 #include "core/SoundManager.h"
+#include "pass/SteelPassManager.h"
 #include "platform/app/AppRunner.h"
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -39,6 +40,7 @@ void GameController::ResetSharedState()
     BalanceManager::Reset();
     SoundManager::Reset();
     AchievementsManager::Reset();
+    SteelPassManager::Reset();
 }
 
 GameObject& GameController::CreatePersistentObjects()
@@ -70,6 +72,7 @@ void GameController::RunStartUp()
     else Log::Error("GameController: no GameDataManager, progress not loaded");
     BalanceManager::LoadBalance();
     SoundManager::LoadSoundSettings();
+    SteelPassManager::LoadData();
     AchievementsManager::LoadAchievments();
     ApplyTutorialCoinFloor();
 }
@@ -110,6 +113,7 @@ void GameController::PlayGame(const std::string& levelName)
 void GameController::ResetGameData()
 {
     if (GameDataManager::I) GameDataManager::I->ResetGameData();
+    SteelPassManager::ResetSteelPassData();
 }
 
 } // namespace dh

@@ -15,6 +15,8 @@
 #include "menu/UpgradePanelController.h"
 #include "menu/UpgradeUIObject.h"
 #include "menu/UpgradeWindow.h"
+#include "pass/SteelPassManager.h"
+#include "pass/SteelPassWindow.h"
 #include "platform/app/Application.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
@@ -195,6 +197,10 @@ void MenuController::InitMenu()
     if (UpgradePanelController::I) UpgradePanelController::I->Init();
     MapController::OnMapInit.AddListener([this] { OnElementInited(); });
     if (MapController::I) MapController::I->Init();
+    if (SteelPassManager::I) {
+        SteelPassManager::I->SetActivateButton();
+        SteelPassManager::I->SetSteelPassWindow();
+    }
     if (MenuTextController::I) MenuTextController::I->SetTexts();
 }
 
@@ -473,6 +479,7 @@ void MenuController::NotEnoughCash_ClickedShop()
 void MenuController::HideCurrentWindow()
 {
     if (lastOpenedWindow == ReopenableWindowIdentifier::Upgrade && UpgradeWindow::I) UpgradeWindow::I->HideUpgradeWindow(0.0f, true);
+    if (lastOpenedWindow == ReopenableWindowIdentifier::SteelPass && SteelPassWindow::I) SteelPassWindow::I->HideWindow(true);
 }
 
 void MenuController::ShowPreviousWindow()
@@ -514,6 +521,7 @@ void MenuController::HandleBackKey()
 {
     if (GameDataManager::ShowTutorial()) return;
     if (!IsMapShown()) CloseActualWindow();
+    else if (SteelPassWindow::I && SteelPassWindow::I->IsOpen()) SteelPassWindow::I->HideWindow(false);
     else MapOut();
 }
 
@@ -729,6 +737,10 @@ void MenuController::ResetProgress()
     if (!GameDataManager::I->GameFinished()) return;
     if (GameController::I) GameController::I->ResetGameData();
     RefreshAfterProgressChange();
+    if (SteelPassManager::I) {
+        SteelPassManager::I->SetSteelPassItems();
+        SteelPassManager::I->SetActivateButtonPosition();
+    }
 }
 
 void MenuController::ShowQuitWindow()

@@ -11,6 +11,7 @@
 #include "menu/MenuMusicController.h"
 #include "menu/UpgradePanelController.h"
 #include "menu/UpgradeUIObject.h"
+#include "pass/SteelPassManager.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"
 #include "platform/scene/RectTransform.h"
@@ -195,6 +196,7 @@ void UpgradeWindow::BuyUpgrade()
     if (coinAnimator && menu && menu->coinText) coinAnimator->AnimateCoinsTextNoDelay(menu->coinText, before, BalanceManager::coins, 0.0f, 0.4f);
     progress.IncreaseCarUpdateLevel(car, carUpgrade, 1);
     if (MapController::I) MapController::I->SetMapCarUIObject(car);
+    if (SteelPassManager::I) SteelPassManager::I->SetSteelPassItem(car);
     UpgradePanelController* panel = UpgradePanelController::I;
     if (panel) {
         if (UpgradeUIObject* open = panel->ActiveCard()) open->Set(true);

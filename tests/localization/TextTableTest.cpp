@@ -42,10 +42,12 @@ TEST_F(TextTableTest, EveryLanguageHasEveryKeyAndTheShapesTheGameCutsItsTextsBy)
             EXPECT_FALSE(text.empty()) << code << " " << key;
             // Markers are filled in by the game; a translation must keep every one.
             EXPECT_EQ(Count(text, "(x)"), Count(table.GetText("en", key), "(x)")) << code << " " << key;
+            EXPECT_EQ(Count(text, "[]"), Count(table.GetText("en", key), "[]")) << code << " " << key;
         }
         EXPECT_NE(table.GetText(code, LString::NOT_ENOUGH_GEMS_WANT_MORE).find('.'), std::string::npos) << code;
         EXPECT_NE(table.GetText(code, LString::CHEST_WINDOW_TRACK).find(' '), std::string::npos) << code;
         EXPECT_EQ(Count(table.GetText(code, LString::RECHARGES_EVERY_MINUTES), "(x)"), 2) << code;
+        for (std::string_view key : {LString::PASS_REWARD_INFO_1, LString::PASS_REWARD_INFO_2}) EXPECT_EQ(Count(table.GetText(code, key), "[]"), 1) << code << " " << key;
     }
 }
 

@@ -8,6 +8,9 @@ It writes assets/prefabs/menu/car_ui_<id>.json and assets/scenes/menu.json.
 import json
 import os
 import re
+import sys
+
+import pass_layout
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CARS = 12
@@ -182,6 +185,11 @@ def car_picture(car):
     return obj(f"CarUI_{car}", rect((0, 0), (bw, bh)), [car_ui], [body] + wheels), (bw, bh, lowest)
 
 
+def ui():
+    """This module's helpers, for the layout modules beside it."""
+    return sys.modules[__name__]
+
+
 def write(path, data):
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -275,7 +283,8 @@ def bar_canvas():
         obj("PlaySpotlight", stretch(-30), [img("ui/glow", "#FFF3C040")], active=False)])
     mapb = obj("MapBg", rect((300, 205), (400, 170), (0, 0), (0, 0), (0.5, -0.6)), [], [
         button("mapBtn", stretch(), "ui/button_sand", caption="MAP", caption_size=72,
-               children=[obj("MapIcon", rect((60, 0), (96, 96), (0, 0.5), (0, 0.5)), [img("menu/icon_map")])])])
+               children=[obj("MapIcon", rect((60, 0), (96, 96), (0, 0.5), (0, 0.5)), [img("menu/icon_map")])]),
+        pass_layout.garage_lamp(ui())])
     return obj("BarCanvas", {}, [{"type": "Canvas", "matchWidthOrHeight": 1, "sortingOrder": 1}], [
         fader("windowFader2"),
         obj("fullScreenButton", stretch(), [img("ui/white", "#00000000", True), {"type": "Button"}], active=False),
@@ -296,9 +305,11 @@ def map_canvas(car_sizes):
             obj("TopPart", rect((0, 290), (500, 110)), [], [label("LevelText", f"{level}", 96, stretch(), SAND)]),
             car_obj,
             obj("Sheet", rect((0, -160), (480, 280)), [img("menu/sheet")]),
-            obj("Lock", rect((0, -150), (150, 175)), [img("menu/lock"), {"type": "CanvasGroup"}])]))
+            obj("Lock", rect((0, -150), (150, 175)), [img("menu/lock"), {"type": "CanvasGroup"}]),
+            pass_layout.card_display(ui(), car)]))
     strip = obj("Strip", rect((0, 0), (0, 0), (0, 0), (0, 1), (0, 0.5)), [
-        {"type": "HorizontalLayoutGroup", "spacing": 0, "paddingTop": 40}, {"type": "ContentSizeFitter", "fitHorizontal": True}], cards)
+        {"type": "HorizontalLayoutGroup", "spacing": 0, "paddingTop": 40}, {"type": "ContentSizeFitter", "fitHorizontal": True}],
+        cards + [pass_layout.activate_button(ui())])
     scroll = obj("Cards", rect((0, -40), (-80, -260), (0, 0), (1, 1)), [
         img("ui/white", "#00000001", True), {"type": "Mask"},
         {"type": "ScrollRect", "content": "Strip", "horizontal": True, "vertical": False}], [strip])
@@ -448,7 +459,7 @@ def main():
         write(f"assets/prefabs/menu/car_ui_{car}.json", picture)
         car_sizes.append(size)
     scene = {"name": "menu", "objects": [menu_object(), garage_canvas(car_sizes), bar_canvas(), map_canvas(car_sizes),
-                                         window_canvas(), top_canvas()]}
+                                         pass_layout.pass_canvas(ui()), window_canvas(), top_canvas()]}
     write("assets/scenes/menu.json", scene)
 
 
