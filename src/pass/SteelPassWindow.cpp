@@ -141,6 +141,7 @@ void SteelPassWindow::OnLanguageChange()
 {
     if (SteelPassManager::IsSteelPassPurchased() || windowItems.empty()) return;
     for (SteelPassWindowItemUIObject* row : windowItems) row->SetText();
+    if (infoText) infoText->text = TextManager::passInfo;
     if (rewardInfoText) rewardInfoText->text = RewardInfo(upgradesCount, areCoinsInPass);
 }
 

@@ -260,6 +260,7 @@ TEST_F(SteelPassTest, TheRewardLineCountsTheUpgradeLevelsAndSaysWhetherCoinsCome
     TextManager::ChangeLanguage(1);
     MenuTextController::I->SetTexts();
     EXPECT_EQ(window.rewardInfoText->text, "DIESES AUTO BEKOMMT 6 GRATIS-UPGRADESTUFEN UND MÜNZEN");
+    EXPECT_EQ(window.infoText->text, TextManager::passInfo);
     EXPECT_EQ(window.windowItems[3]->headerText->text, TextManager::coins);
     EXPECT_EQ(Pass().activateButtonText->text, TextManager::activate);
     Back();
