@@ -8,13 +8,13 @@
 #include "ghost/GhostCarRenderer.h"
 #include "ghost/GhostChoice.h"
 #include "ghost/GhostLook.h"
+#include "ghost/GhostSwitch.h"
 #include "platform/app/Application.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/GhostStore.h"
-#include "platform/store/Prefs.h"
 #include "platform/store/PrefsArrayCodec.h"
 #include "platform/time/Time.h"
 #include "run/LevelController.h"
@@ -81,7 +81,7 @@ void GhostRun::LoadGhost()
         store->Drop(section.scene);
         return;
     }
-    if (Prefs::Current().GetInt(kShowGhostKey, 1) == 0) return;
+    if (!GhostSwitch::IsOn()) return;
     ShowGhost(*stored, std::move(contents->track));
 }
 
@@ -102,6 +102,7 @@ void GhostRun::ShowGhost(const GhostRecord& record, GhostTrack track)
     renderer.SetLook(GhostLook::ForCar(prefab, level(CarUpgrade::Armor), level(CarUpgrade::Tire)));
     renderer.SetPose(track.PoseAt(0.0f));
     ghost = Ghost{std::move(track), record.distance, &renderer};
+    Log::Info("ghost: racing the best run of " + section.scene + ", " + Figures(record.distance, record.seconds));
 }
 
 void GhostRun::OnDestroy()

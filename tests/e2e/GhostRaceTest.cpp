@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -54,11 +55,12 @@ TEST(GhostRaceTest, EachRunOfTheSectionLeavesTheBetterRunInTheGhostsTable)
     std::filesystem::create_directories(data);
     SavedStore(store).Put("showTutorial", "int", "0");
 
-    auto play = [&](const std::string& name) {
+    auto play = [&](const std::string& name, std::string* log = nullptr) {
         const std::string report = dir.File(name + ".json");
         const test::RunResult run = RunDeadhills({"--headless", "--scene", "lvl_1_1", "--seed", "7", "--data-dir", data,
                                                   "--report", report, "--autopilot", "--seconds", "40"});
         EXPECT_EQ(run.exitCode, 0) << run.err;
+        if (log) *log = run.err;
         const nlohmann::json runs = nlohmann::json::parse(test::ReadWholeFile(report))["runs"];
         EXPECT_GE(runs.size(), 1u) << name;
         return runs.empty() ? nlohmann::json() : runs[0];
@@ -75,7 +77,9 @@ TEST(GhostRaceTest, EachRunOfTheSectionLeavesTheBetterRunInTheGhostsTable)
     EXPECT_EQ(afterFirst->version, 1);
     EXPECT_GT(afterFirst->samples.size(), 100u);
 
-    const nlohmann::json second = play("second");
+    std::string secondLog;
+    const nlohmann::json second = play("second", &secondLog);
+    EXPECT_NE(secondLog.find("ghost: racing the best run of lvl_1_1"), std::string::npos) << "no ghost raced";
     ASSERT_NE(second["end"], nullptr);
     const std::optional<Row> afterSecond = GhostRow(store, "lvl_1_1");
     ASSERT_TRUE(afterSecond);
@@ -88,6 +92,27 @@ TEST(GhostRaceTest, EachRunOfTheSectionLeavesTheBetterRunInTheGhostsTable)
     } else {
         EXPECT_LE(afterSecond->seconds, afterFirst->seconds) << "over the same distance the faster run is kept";
     }
+}
+
+TEST(GhostRaceTest, TheSettingsSwitchTurnsTheGhostOffForTheNextRuns)
+{
+    test::TempDir dir;
+    const std::string data = dir.File("data");
+    const std::string store = data + "/prefs.sqlite";
+    std::filesystem::create_directories(data);
+    SavedStore(store).Put("showTutorial", "int", "0");
+    const std::string script = dir.File("switch.txt");
+    std::ofstream(script) << "5 tap settingsBtn\n6.5 tap showGhostBtn\n7 quit\n";
+    ASSERT_EQ(RunDeadhills({"--headless", "--data-dir", data, "--seconds", "10", "--script", script}).exitCode, 0);
+    EXPECT_EQ(SavedStore::ReadAll(store)["showGhost"], "0");
+
+    for (const char* name : {"first", "second"}) {
+        const test::RunResult run = RunDeadhills({"--headless", "--scene", "lvl_1_1", "--seed", "7", "--data-dir", data,
+                                                  "--autopilot", "--seconds", "30"});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err.find("ghost: racing"), std::string::npos) << name << " run raced a ghost with the switch off";
+    }
+    EXPECT_TRUE(GhostRow(store, "lvl_1_1")) << "with the switch off the runs are still recorded";
 }
 
 } // namespace
