@@ -70,6 +70,13 @@ void SteelPassManager::Awake()
     Init();
 }
 
+// Choosing another level on the map changes the current car; the button follows its card.
+void SteelPassManager::Update()
+{
+    if (placedForCar < 0 || !GameDataManager::I || GameDataManager::I->CarID() == placedForCar) return;
+    if (activateSteelPassButton && activateSteelPassButton->gameObject().activeSelf()) SetActivateButtonPosition();
+}
+
 void SteelPassManager::OnDestroy()
 {
     if (I != this) return;
@@ -250,6 +257,7 @@ void SteelPassManager::SetActivateButtonPosition()
     if (!card || !frame) return;
     const float cardX = frame->InverseTransformPoint(Vector2(card->transform().position())).x;
     button->anchoredPosition.x = cardX + activateButtonGap + button->rect().width * 0.5f - button->AnchorReference().x;
+    placedForCar = GameDataManager::I->CarID();
 }
 
 void SteelPassManager::SetSteelPassWindow()

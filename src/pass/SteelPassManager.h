@@ -53,6 +53,7 @@ public:
 
     void ReadProperties(PropertyReader& reader) override;
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
     static bool IsSteelPassPurchased();
@@ -94,6 +95,7 @@ private:
 
     int languageListener = -1;
     int mapInitListener = -1;
+    int placedForCar = -1;
 };
 
 } // namespace dh

@@ -1,4 +1,5 @@
 #include "localization/MenuTextController.h"
+#include "menu/MapCardUIObject.h"
 #include "menu/MenuFixture.h"
 #include "menu/UpgradeSpritesManager.h"
 #include "pass/SteelPassItemUIObject.h"
@@ -150,6 +151,23 @@ TEST_F(SteelPassTest, TheTrackCostsItsGemsOnceAndTheActivateButtonGoesWithThePur
     runner.StepSeconds(1.0f);
     EXPECT_FALSE(PurchaseWindow().IsOpen());
     EXPECT_EQ(BalanceManager::gems, 500);
+}
+
+TEST_F(SteelPassTest, TheActivateButtonStandsBesideTheCurrentCarsCard)
+{
+    OpenMenuWithGems(0);
+    GameDataManager::I->UnlockCar(1);
+    OpenMap();
+    const auto leftEdgeFromCard = [](int car) {
+        const RectTransform& button = *Pass().activateSteelPassButton->gameObject().rectTransform();
+        const Vector2 left = button.TransformPoint({button.rect().x, 0.0f});
+        const Vector2 card = Vector2(MapController::I->GetMapCardUIObject(car)->transform().position());
+        return (left.x - card.x) / button.lossyScale().x;
+    };
+    EXPECT_NEAR(leftEdgeFromCard(0), 23.0f, 0.5f);
+    GameDataManager::I->SetCarID(1);
+    runner.Step();
+    EXPECT_NEAR(leftEdgeFromCard(1), 23.0f, 0.5f);
 }
 
 TEST_F(SteelPassTest, ALockedCarCannotClaimAndItsInfoButtonSaysWhy)
