@@ -21,7 +21,7 @@ TEST(SteelPassTest, TheTrackIsBoughtWithGemsAndTheFirstCarsBundleClaimedOnce)
     const std::string store = data + "/prefs.sqlite";
     std::filesystem::create_directories(data);
     SavedStore(store).Put("showTutorial", "int", "0");
-    SavedStore(store).Put("gems", "int", "250");
+    SavedStore(store).Put("gems", "int", "350");
     SavedStore(store).Put("coins", "int", "100");
 
     const std::string script = dir.File("claim.txt");

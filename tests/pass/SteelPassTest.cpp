@@ -76,7 +76,7 @@ TEST_F(SteelPassTest, AClaimGrantsTheLevelsTheCarCanTakePaysTheRestInCoinsAndSho
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        OpenMenuWithGems(300, c.before);
+        OpenMenuWithGems(1000, c.before);
         OpenMap();
         Buy();
         EXPECT_EQ(Texts(Car(0)), c.shown);
@@ -101,7 +101,7 @@ TEST_F(SteelPassTest, AClaimGrantsTheLevelsTheCarCanTakePaysTheRestInCoinsAndSho
 
 TEST_F(SteelPassTest, TheBoughtPartsFallOntoTheMapCarAfterAClaim)
 {
-    OpenMenuWithGems(200);
+    OpenMenuWithGems(1000);
     OpenMap();
     Buy();
     CarUIObject& mapCar = *MapController::I->GetMapCarUIObject(0);
@@ -172,7 +172,7 @@ TEST_F(SteelPassTest, TheActivateButtonStandsBesideTheCurrentCarsCard)
 
 TEST_F(SteelPassTest, ALockedCarCannotClaimAndItsInfoButtonSaysWhy)
 {
-    OpenMenuWithGems(200);
+    OpenMenuWithGems(1000);
     OpenMap();
     Tap("PassInfo_0");
     EXPECT_EQ(Pass().infoWindowText->text, TextManager::notPurchasedSteelPassInfo);
@@ -205,7 +205,7 @@ TEST_F(SteelPassTest, ALockedCarCannotClaimAndItsInfoButtonSaysWhy)
 
 TEST_F(SteelPassTest, AProgressResetKeepsThePurchaseAndLetsUnlockedCarsClaimAgain)
 {
-    OpenMenuWithGems(200);
+    OpenMenuWithGems(1000);
     GameDataManager::I->UnlockCar(1);
     OpenMap();
     Buy();
