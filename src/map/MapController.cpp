@@ -127,9 +127,11 @@ void MapController::ShowCards()
     }
 }
 
-// Each step waits for the frame's layout before it reads positions.
+// Each step waits for the frame's layout before it reads positions. The first takes two
+// passes: the strip's fitter widens the strip after its group placed the cards in it.
 Routine MapController::FinishSetUp()
 {
+    co_await EndOfFrame();
     co_await EndOfFrame();
     SetLines();
     CreateCheckpoints();
