@@ -10,6 +10,7 @@
 #include "localization/MenuTextController.h"
 #include "localization/TextManager.h"
 #include "menu/CarUIObject.h"
+#include "map/ChestsUIController.h"
 #include "map/MapController.h"
 #include "menu/MenuMusicController.h"
 #include "menu/UpgradePanelController.h"
@@ -722,6 +723,7 @@ void MenuController::LanguageChanged()
 {
     SetStageName();
     if (settingsTitleText) settingsTitleText->text = TextManager::settingsText;
+    if (ChestsUIController::I) ChestsUIController::I->UpdateUI();
 }
 
 void MenuController::ResetProgress()

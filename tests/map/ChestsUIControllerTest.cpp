@@ -45,6 +45,12 @@ TEST_F(ChestsUIControllerTest, SectionCountersAndThePanelFollowTheChestsFound)
     EXPECT_TRUE(Panel(2).claimButton->gameObject().activeSelf());
     EXPECT_FALSE(Panel(2).normalAndClaimedGO->activeSelf());
     EXPECT_EQ(Panel(2).claimButtonText->text, TextManager::claim + " " + reward);
+
+    // Another language rewrites the panels.
+    const std::string english = Panel(1).rewardText->text;
+    Menu().RollLanguageRight();
+    EXPECT_NE(Panel(1).rewardText->text, english);
+    EXPECT_EQ(Panel(1).rewardText->text, TextManager::REWARD + " " + std::to_string(ChestsManager::GetLevelReward(0)) + " <sprite=1>");
 }
 
 TEST_F(ChestsUIControllerTest, ALevelWithoutChestsIsClaimableAtOnceAndPaysItsGemsOnce)

@@ -341,7 +341,8 @@ def map_card(level, theme, backgrounds, size):
                                                   "sheetTransitionEffect": "../Sheet", "sheetParticles": "../SheetDust",
                                                   "psStart": "../PsStart", "psEnd": "../PsEnd"}}}}
     sheet_y = ART_Y - ART_H / 2 + 105
-    piece = {"type": "Rigidbody2D", "bodyType": "dynamic", "mass": 0.1, "simulated": False}
+    # Light: the unlock's pushes are in canvas units and must throw the pieces clear.
+    piece = {"type": "Rigidbody2D", "bodyType": "dynamic", "mass": 0.001, "simulated": False}
     dust = {"type": "UIParticleEmitter", "sprite": "fx/puff", "playOnAwake": False, "loop": True, "useUnscaledTime": True,
             "startLifetime": [0.5, 1.1], "startSpeed": [60, 160], "startSize": [40, 90], "rateOverTime": 70,
             "shapeRadius": 70, "direction": 90, "spread": 80, "startColor": [[0, "#E8DCC0"], [1, "#B9A886"]], "maxParticles": 120}
