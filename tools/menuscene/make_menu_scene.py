@@ -309,7 +309,8 @@ def card_art(level, theme, backgrounds):
         obj("Near", rect((0, 0), (0, 210), (0, 0), (1, 0), (0.5, 0)), [img(near)])])
     markers = [obj(f"Marker{s + 1}", rect((x, y), (80, 80))) for s, (x, y) in
                enumerate(zip((-175, 0, 175), marker_heights(level)))]
-    return obj("Art", rect((0, ART_Y), (520, ART_H)), [img("ui/white", theme["skyBottom"]), {"type": "Mask"}], [
+    # As wide as the card less its frame: wide screens get wide cards.
+    return obj("Art", rect((0, ART_Y), (-90, ART_H), (0, 0.5), (1, 0.5)), [img("ui/white", theme["skyBottom"]), {"type": "Mask"}], [
         obj("SkyTop", stretch(), [img("map/sky", theme["skyTop"])]), hills] + markers)
 
 
@@ -320,7 +321,7 @@ def chest_panel(level):
     sparkles = {"type": "UIParticleEmitter", "sprite": "icons/gem", "playOnAwake": False, "loop": False, "duration": 0.4,
                 "useUnscaledTime": True, "startLifetime": [0.6, 1.0], "startSpeed": [250, 520], "startSize": [26, 44],
                 "rateOverTime": 90, "shapeRadius": 40, "spread": 360, "gravityModifier": 0.6, "maxParticles": 40}
-    return obj("ChestPanel", rect((0, -268), (520, 170)), [img("map/chest_panel", imageType=1, border=40), panel], [
+    return obj("ChestPanel", rect((0, -268), (-90, 170), (0, 0.5), (1, 0.5)), [img("map/chest_panel", imageType=1, border=40), panel], [
         obj("progressText", rect((0, 38), (480, 64)), [text("0/0 <sprite=0>", 46, DARK, outlineWidth=0,
                                                           iconSet=["hud/icon_chest", "map/tick"])]),
         obj("normalAndClaimed", stretch(), [], [
