@@ -16,10 +16,8 @@ class UIImage;
 // click that makes it the current section), a lock picture otherwise.
 class CheckpointUIObject : public Component {
 public:
-    // checkpointSprites: unlocked sections 1, 2, 3; locked sections 1 and 2; locked section 3.
-    static constexpr int spriteCount = 5;
-
     UIImage* checkpointImg = nullptr;
+    // Unlocked sections 1, 2, 3; locked sections 1 and 2; locked section 3.
     std::vector<std::string> checkpointSprites;
     Button* checkpointButton = nullptr;
     RectTransform* rectTransform = nullptr;
