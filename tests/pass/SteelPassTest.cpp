@@ -1,5 +1,5 @@
 #include "localization/MenuTextController.h"
-#include "menu/MapCardUIObject.h"
+#include "map/MapCardUIObject.h"
 #include "menu/MenuFixture.h"
 #include "menu/UpgradeSpritesManager.h"
 #include "pass/SteelPassItemUIObject.h"

@@ -6,42 +6,45 @@ CARS = 12
 COIN_SPRITES = ["pass/coins_small", "pass/coins_large"]
 CLAIM_MARKS = ["pass/claim_open", "pass/claim_done"]
 LAMPS = ["pass/lamp_off", "pass/lamp_on"]
-# The strip puts a card's centre this far below the strip's middle (padding 40, card 760 in 820).
-CARD_CENTRE_IN_STRIP = -10
-# The activate button sits under the current car, in the card's bottom margin.
-ACTIVATE_Y_ON_CARD = -322
-PANEL_Y_ON_CARD = 0
+# The strip puts a card's centre this far above the strip's middle (card 760 at the top of 820).
+CARD_CENTRE_IN_STRIP = 30
+# The bundle runs along the seam between the card's picture and its chest panel; the activate
+# button hangs in the strip's margin under the current card.
+PANEL_Y_ON_CARD = -167
+ACTIVATE_Y_ON_CARD = -372
 
 
 def card_display(ui, car):
     """One car's bundle: lamp, items, and one slot for the claim or the info button."""
-    item = ui.obj("ItemTemplate", ui.rect((0, 0), (62, 100)),
+    item = ui.obj("ItemTemplate", ui.rect((0, 0), (66, 64)),
                   [{"type": "SteelPassItemUIObject", "icon": "Icon", "amountText": "Amount", "claimMark": "Icon/Mark"}], [
-                      ui.obj("Icon", ui.rect((0, 16), (54, 54)), [ui.img(COIN_SPRITES[0], preserveAspect=True)], [
-                          ui.obj("Mark", ui.rect((4, 4), (24, 24), (1, 1), (1, 1), (1, 1)), [ui.img(CLAIM_MARKS[0])])]),
-                      ui.label("Amount", "", 28, ui.rect((0, -30), (62, 34)), autoSize=True, fontSizeMin=14)],
+                      ui.obj("Icon", ui.rect((0, 9), (42, 42)), [ui.img(COIN_SPRITES[0], preserveAspect=True)], [
+                          ui.obj("Mark", ui.rect((6, 6), (22, 22), (1, 1), (1, 1), (1, 1)), [ui.img(CLAIM_MARKS[0])])]),
+                      ui.label("Amount", "", 24, ui.rect((0, -19), (70, 26)), autoSize=True, fontSizeMin=14)],
                   active=False)
-    claim = ui.button(f"PassClaim_{car}", ui.rect((186, 0), (140, 74)), "ui/button_green", caption="CLAIM", caption_size=40,
-                      active=False)
-    info = ui.button(f"PassInfo_{car}", ui.rect((186, 0), (70, 70)), "pass/info", sliced=False)
-    return ui.obj("Pass", ui.rect((0, PANEL_Y_ON_CARD), (524, 104)), [
-        ui.img("ui/panel", "#1E140ECC", imageType=1, border=36),
+    # The card's width follows the screen: the lamp keeps to the left edge, the button slot to the right.
+    claim = ui.button(f"PassClaim_{car}", ui.rect((-66, 0), (124, 58), (1, 0.5), (1, 0.5)), "ui/button_green", caption="CLAIM",
+                      caption_size=34, active=False)
+    claim["children"][-1]["rect"] = ui.rect((0, 0), (-16, -8), (0, 0), (1, 1))
+    info = ui.button(f"PassInfo_{car}", ui.rect((-48, 0), (58, 58), (1, 0.5), (1, 0.5)), "pass/info", sliced=False)
+    return ui.obj("Pass", ui.rect((0, PANEL_Y_ON_CARD), (-86, 70), (0, 0.5), (1, 0.5)), [
+        ui.img("ui/panel", "#1E140EE6", imageType=1, border=30),
         {"type": "SteelPassUIObject", "data": f"pass/car_{car}", "steelPassItemHolder": "Items", "itemTemplate": "ItemTemplate",
          "claimButton": f"PassClaim_{car}", "claimButtonText": f"PassClaim_{car}/PassClaim_{car}Text",
          "infoButton": f"PassInfo_{car}", "lamps": ["LampOff", "LampOn"]}], [
-        ui.obj("LampOff", ui.rect((-236, 0), (40, 40)), [ui.img(LAMPS[0])]),
-        ui.obj("LampOn", ui.rect((-236, 0), (40, 40)), [ui.img(LAMPS[1])], active=False),
-        ui.obj("Items", ui.rect((-52, 0), (320, 100)), [{"type": "HorizontalLayoutGroup", "spacing": 4},
-                                                       {"type": "ContentSizeFitter", "fitHorizontal": True}]),
+        ui.obj("LampOff", ui.rect((26, 0), (34, 34), (0, 0.5), (0, 0.5)), [ui.img(LAMPS[0])]),
+        ui.obj("LampOn", ui.rect((26, 0), (34, 34), (0, 0.5), (0, 0.5)), [ui.img(LAMPS[1])], active=False),
+        ui.obj("Items", ui.rect((-44, 0), (330, 64)), [{"type": "HorizontalLayoutGroup", "spacing": 4},
+                                                      {"type": "ContentSizeFitter", "fitHorizontal": True}]),
         item, claim, info])
 
 
 def activate_button(ui):
     """In the card strip, outside its layout: the manager moves it beside the current card."""
-    b = ui.button("activateButton", ui.rect((300 + 23 + 125, CARD_CENTRE_IN_STRIP + ACTIVATE_Y_ON_CARD), (250, 84), (0, 0.5), (0, 0.5)),
-                  "ui/button_green", caption="ACTIVATE", caption_size=40, icon=None)
-    b["children"][0]["rect"] = ui.rect((30, 0), (-80, -14), (0, 0), (1, 1))
-    b["children"].insert(0, ui.obj("Badge", ui.rect((36, 0), (66, 66), (0, 0.5), (0, 0.5)), [ui.img("pass/badge")]))
+    b = ui.button("activateButton", ui.rect((300 + 23 + 120, CARD_CENTRE_IN_STRIP + ACTIVATE_Y_ON_CARD), (240, 60), (0, 0.5), (0, 0.5)),
+                  "ui/button_green", caption="ACTIVATE", caption_size=34)
+    b["children"][0]["rect"] = ui.rect((24, 0), (-64, -10), (0, 0), (1, 1))
+    b["children"].insert(0, ui.obj("Badge", ui.rect((30, 0), (50, 50), (0, 0.5), (0, 0.5)), [ui.img("pass/badge")]))
     b["components"].append({"type": "LayoutElement", "ignoreLayout": True})
     return b
 
@@ -80,7 +83,7 @@ def pass_canvas(ui):
                "activateButtonText": "/MapCanvas/Map/Cards/Strip/activateButton/activateButtonText",
                "garageSteelPassLamp": "/BarCanvas/MapBg/SteelPassLamp", "garageSteelPassLampSprites": LAMPS,
                "coinSprites": COIN_SPRITES, "claimMarkSprites": CLAIM_MARKS,
-               "infoWindow": "InfoWindow", "infoWindowText": "InfoWindow/InfoText", "mapBottomLine": "/MapCanvas/Map/Cards",
+               "infoWindow": "InfoWindow", "infoWindowText": "InfoWindow/InfoText", "mapBottomLine": "/MapCanvas/Map/Lines/BottomLine",
                "gemAnimator": "."}
     # Above the map, under the shared windows (the not-enough-gems window among them).
     return ui.obj("PassCanvas", {}, [{"type": "Canvas", "matchWidthOrHeight": 1, "sortingOrder": 2}, manager,
