@@ -8,14 +8,17 @@
 #include "core/BalanceManager.h"
 #include "core/GameController.h"
 #include "core/GameDataManager.h"
+#include "core/Layers.h"
 #include "core/TableLoader.h"
 #include "core/Utilities.h"
+#include "ghost/GhostRun.h"
 #include "hud/LevelMusicController.h"
 #include "localization/LevelTextController.h"
 #include "hud/LevelUIController.h"
 #include "hud/ResultScreenController.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
@@ -25,6 +28,7 @@
 #include "platform/store/Prefs.h"
 #include "quests/QuestManager.h"
 #include "run/CameraFollow.h"
+#include "run/Finish.h"
 #include "run/obstacles/ChestsManager.h"
 #include "run/scenery/Parallax.h"
 #include "run/RunReport.h"
@@ -121,6 +125,7 @@ void LevelController::OnDestroy()
 void LevelController::Update()
 {
     if (Input::BackPressed()) OnBackKey();
+    if (carController && end.empty()) EndRunIfTheCarFell();
     if (carController && !gameLost) RunReport::UpdateDistance(CarDistanceFromStart());
     if (carController) RunReport::UpdateKills(zombieCoins, zombiesHitCounter);
 }
@@ -145,6 +150,7 @@ void LevelController::SetUpRun()
     carController->SetCar();
     carController->SetWheelParticlesColor(levelData.groundParticlesGradient);
     if (startPosition) car->transform().SetPosition(startPosition->position());
+    BeginGhost();
 
     if (camerafollow) camerafollow->Init();
     if (levelUIController) levelUIController->Init();
@@ -160,6 +166,49 @@ void LevelController::SetUpRun()
             ChestsManager::GetLevelCollectedChests(level) == ChestsManager::GetLevelTotalChests(level);
     }
     RunReport::BeginRun(gameObject().scene().name);
+}
+
+// Off the end of the road nothing stops the fall, so neither the stall nor the fuel rule
+// would ever end the run.
+void LevelController::EndRunIfTheCarFell()
+{
+    if (!lowestRoad) lowestRoad = LowestRoad();
+    if (!lowestRoad || carController->transform().position().y > *lowestRoad - fallDepth) return;
+    Log::Info("LevelController: the car fell off the road");
+    if (crossedFinish) {
+        crossedFinish->Close();
+    } else {
+        GameLost();
+    }
+}
+
+std::optional<float> LevelController::LowestRoad() const
+{
+    std::optional<float> lowest;
+    std::vector<Collider2D*> colliders;
+    for (const auto& root : gameObject().scene().Roots()) {
+        colliders.clear();
+        root->GetComponentsInChildren(colliders);
+        for (Collider2D* collider : colliders) {
+            if (collider->layer() != Layers::ROAD || !collider->HasShapes()) continue;
+            const float bottom = collider->bounds().y;
+            lowest = lowest ? std::min(*lowest, bottom) : bottom;
+        }
+    }
+    return lowest;
+}
+
+void LevelController::BeginGhost()
+{
+    ghostRun = &gameObject().AddComponent<GhostRun>();
+    Scene& scene = gameObject().scene();
+    ghostRun->Begin(*carController, {scene.name, StartX(), FinishX(), GhostRun::BoundsOf(scene, StartX(), FinishX())});
+}
+
+void LevelController::EndGhost(float runDistance)
+{
+    const std::optional<float> lead = ghostRun ? ghostRun->End(runDistance) : std::nullopt;
+    if (levelUIController) levelUIController->ShowGhostLead(lead);
 }
 
 // The section file carries its own start, finish, seasonal switches and camera values.
@@ -254,6 +303,7 @@ void LevelController::GameLost()
     end = "lost";
     RunReport::EndRun("lost", data);
     if (levelUIController) levelUIController->ShowGameLostRS(data);
+    EndGhost(distance);
     SetAchievements();
     AddAttempt();
 }
@@ -277,6 +327,7 @@ void LevelController::SectionFinished()
     GameDataManager& progress = Progress();
     progress.SetLastFinishedLevel(std::to_string(progress.LevelID()) + "-" + std::to_string(progress.SectionID()));
     end = "finished";
+    EndGhost(std::fabs(FinishX() - StartX()));
 
     if (GameDataManager::ShowTutorial()) {
         ResultScreenData data = GetResultData();
