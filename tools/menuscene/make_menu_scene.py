@@ -566,7 +566,7 @@ def garage_shop_button():
                                                                      preserveAspect=True)]),
         label(caption, "SHOP" if caption == "shopButtonText" else "DAILY REWARD", 40,
               rect((40, 0), (-100, -16), (0, 0), (1, 1)), autoSize=True, fontSizeMin=22)], active=active)
-    return obj("garageShopBtn", rect((-210, -225), (360, 110), (1, 1), (1, 1)), [img("ui/white", "#00000001", True),
+    return obj("garageShopBtn", rect((-260, -225), (340, 110), (1, 1), (1, 1)), [img("ui/white", "#00000001", True),
                                                                                  {"type": "Button"}, {"type": "ButtonTween"}], [
         frame("shopFrame", "ui/panel", "shopButtonText", True),
         frame("garageDailyRewardFrame", "shop/card_green", "menuTopBarDailyReward", False),
