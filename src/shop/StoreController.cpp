@@ -258,12 +258,6 @@ void StoreController::ShowStore()
     Log::Info("shop: opened on category " + std::to_string(currentCategory));
 }
 
-Routine StoreController::ShowStore(float throttle)
-{
-    co_await WaitRealtime(throttle);
-    ShowStore();
-}
-
 void StoreController::HideStore()
 {
     if (IsMoving(window)) return;

@@ -127,7 +127,6 @@ public:
 
     void Init();
     void ShowStore();
-    Routine ShowStore(float throttle);
     void HideStore();
     bool IsWindowOpen(const RectTransform* shown) const;
     bool IsMoving(const RectTransform* moving) const;
