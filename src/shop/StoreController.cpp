@@ -589,7 +589,10 @@ void StoreController::Update()
     RecomputeHorizontalPositions();
     const float position = scrollRect->horizontalNormalizedPosition();
     const float target = horizontalPositions[static_cast<size_t>(currentCategory)];
-    if (position != target) scrollRect->SetHorizontalNormalizedPosition(Mathf::Lerp(position, target, snapSpeed * Time::unscaledDeltaTime));
+    if (position == target) return;
+    // The last hair of the approach is skipped, so the view comes to rest.
+    const float next = std::fabs(target - position) < 0.0005f ? target : Mathf::Lerp(position, target, snapSpeed * Time::unscaledDeltaTime);
+    scrollRect->SetHorizontalNormalizedPosition(next);
 }
 
 // Daily bonus.

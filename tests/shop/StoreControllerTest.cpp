@@ -142,6 +142,19 @@ TEST_F(StoreControllerTest, TheDoublerSellsOnceAndAStartAfterwardsStillDoubles)
     EXPECT_EQ(Doubler().btnText->text, TextManager::purchasedText);
 }
 
+TEST_F(StoreControllerTest, ALanguageChangeRewritesTheDoublerAndTheCategoriesAtOnce)
+{
+    OpenShopMenu(1000, 0);
+    OpenShop();
+    const std::string english = Doubler().valueText->text;
+    const std::string coinsTitle = Shop().categoryTitles[1]->text;
+    Menu().RollLanguageRight();
+    EXPECT_NE(Doubler().valueText->text, english);
+    EXPECT_EQ(Doubler().valueText->text, TextManager::coinDoublerDescriptionText);
+    EXPECT_NE(Shop().categoryTitles[1]->text, coinsTitle);
+    EXPECT_EQ(Shop().categoryTitles[1]->text, TextManager::coins);
+}
+
 TEST_F(StoreControllerTest, ReleasingADragSnapsToTheNearestCategoryWithTheCurrentOneCountingNearer)
 {
     struct Case {
