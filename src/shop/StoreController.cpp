@@ -156,7 +156,10 @@ void StoreController::OnDestroy()
 void StoreController::WireButtons()
 {
     OnClick(menuStoreButton, [this] { ShowStore(); });
-    OnClick(garageShopButton, [this] { ShowStore(); });
+    // The garage entry follows the top bar's button, which the other windows lock.
+    OnClick(garageShopButton, [this] {
+        if (!menuStoreButton || menuStoreButton->interactable) ShowStore();
+    });
     OnClick(closeButton, [this] { HideStore(); });
     for (size_t c = 0; c < categoryTitles.size(); ++c) {
         Button* title = categoryTitles[c] ? categoryTitles[c]->gameObject().GetComponent<Button>() : nullptr;

@@ -278,9 +278,9 @@ def bar_canvas():
         button("mapBtn", stretch(), "ui/button_sand", caption="MAP", caption_size=72,
                children=[obj("MapIcon", rect((60, 0), (96, 96), (0, 0.5), (0, 0.5)), [img("menu/icon_map")])])])
     return obj("BarCanvas", {}, [{"type": "Canvas", "matchWidthOrHeight": 1, "sortingOrder": 1}], [
-        fader("windowFader2"),
+        garage_shop_button(), fader("windowFader2"),
         obj("fullScreenButton", stretch(), [img("ui/white", "#00000000", True), {"type": "Button"}], active=False),
-        top, garage_shop_button(), play, mapb, upgrade_bar])
+        top, play, mapb, upgrade_bar])
 
 
 def map_canvas(car_sizes):
