@@ -14,6 +14,7 @@
 #include "pass/SteelPassUIObject.h"
 #include "pass/SteelPassWindow.h"
 #include "platform/log/Log.h"
+#include "shop/StoreController.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"
 #include "platform/scene/RectTransform.h"
@@ -287,7 +288,8 @@ void SteelPassManager::PurchasePass()
 
 void SteelPassManager::NotEnoughGems()
 {
-    if (MenuController::I) MenuController::I->NotEnoughBalanceWindowIn(BalanceManager::BalanceType::Gems);
+    if (StoreController::I) StoreController::I->NotEnoughGemsWindowIn();
+    else if (MenuController::I) MenuController::I->NotEnoughBalanceWindowIn(BalanceManager::BalanceType::Gems);
 }
 
 void SteelPassManager::OnPurchase()

@@ -7,6 +7,7 @@
 #include "pass/SteelPassUIObject.h"
 #include "pass/SteelPassWindow.h"
 #include "pass/SteelPassWindowItemUIObject.h"
+#include "shop/StoreController.h"
 #include "platform/log/Log.h"
 #include "platform/render/Sprite.h"
 #include "platform/store/Prefs.h"
@@ -123,12 +124,12 @@ TEST_F(SteelPassTest, TheTrackCostsItsGemsOnceAndTheActivateButtonGoesWithThePur
     EXPECT_EQ(SpriteOf(Pass().garageSteelPassLamp), "pass/lamp_off");
     EXPECT_FALSE(Active(Car(0).claimButton));
     Buy();
-    // One gem short: the not-enough window takes the place of the purchase window.
-    EXPECT_TRUE(Menu().notEnougBalanceWindowVisible);
+    // One gem short: the shop's not-enough window takes the place of the purchase window.
+    EXPECT_TRUE(StoreController::I->notEnoughGemsWindow->gameObject().activeSelf());
     EXPECT_FALSE(PurchaseWindow().IsOpen());
     EXPECT_FALSE(SteelPassManager::IsSteelPassPurchased());
     EXPECT_EQ(BalanceManager::gems, Pass().costInGems - 1);
-    Tap("notEnoughBalanceCloseBtn");
+    Tap("notEnoughGemsCloseButton");
     runner.StepSeconds(1.0f);
     EXPECT_FALSE(PurchaseWindow().IsOpen()) << "the purchase window is not brought back";
 

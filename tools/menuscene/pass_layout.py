@@ -84,7 +84,7 @@ def pass_canvas(ui):
                "garageSteelPassLamp": "/BarCanvas/MapBg/SteelPassLamp", "garageSteelPassLampSprites": LAMPS,
                "coinSprites": COIN_SPRITES, "claimMarkSprites": CLAIM_MARKS,
                "infoWindow": "InfoWindow", "infoWindowText": "InfoWindow/InfoText", "mapBottomLine": "/MapCanvas/Map/Lines/BottomLine",
-               "gemAnimator": "."}
+               "gemAnimator": "/ShopCanvas/GemAnimator"}
     # Above the map, under the shared windows (the not-enough-gems window among them).
-    return ui.obj("PassCanvas", {}, [{"type": "Canvas", "matchWidthOrHeight": 1, "sortingOrder": 2}, manager,
-                                     {"type": "CoinAnimator", "symbol": " <sprite=1>"}], [purchase_window(ui), info])
+    return ui.obj("PassCanvas", {}, [{"type": "Canvas", "matchWidthOrHeight": 1, "sortingOrder": 2}, manager],
+                  [purchase_window(ui), info])
