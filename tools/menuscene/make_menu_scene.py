@@ -8,6 +8,9 @@ It writes assets/prefabs/menu/car_ui_<id>.json and assets/scenes/menu.json.
 import json
 import os
 import re
+import sys
+
+import fuel_ui
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CARS = 12
@@ -279,7 +282,7 @@ def bar_canvas():
     return obj("BarCanvas", {}, [{"type": "Canvas", "matchWidthOrHeight": 1, "sortingOrder": 1}], [
         fader("windowFader2"),
         obj("fullScreenButton", stretch(), [img("ui/white", "#00000000", True), {"type": "Button"}], active=False),
-        top, play, mapb, upgrade_bar])
+        top, play, mapb, fuel_ui.gauge(HELPERS), upgrade_bar])
 
 
 def map_canvas(car_sizes):
@@ -377,7 +380,10 @@ def window_canvas():
         button("tutorialGarageBtn", rect((0, -150), (520, 150)), "ui/button_green", caption="GARAGE", caption_size=66, active=False)],
         active=False)
     return obj("WindowCanvas", {}, [{"type": "Canvas", "matchWidthOrHeight": 1, "sortingOrder": 3}], [
-        upgrade, fader("windowFader"), settings, quit_window, fader("notEnoughBalanceFader"), not_enough, tutorial])
+        upgrade, fader("windowFader"), settings, quit_window,
+        fader("fuelWindowFader"), fuel_ui.window(HELPERS), fader("fuelConfirmWindowFader"), fuel_ui.confirmation(HELPERS),
+        fader("notEnoughBalanceFader"), not_enough, tutorial,
+        fuel_ui.onboarding(HELPERS)])
 
 
 def top_canvas():
@@ -430,15 +436,21 @@ def menu_object():
              "quitYesButtonText": "/WindowCanvas/quitWindow/quitYesBtn/quitYesBtnText",
              "quitNoButtonText": "/WindowCanvas/quitWindow/quitNoBtn/quitNoBtnText",
              "notEnoughCashShopButtonText": "/WindowCanvas/notEnoughBalanceWindow/notEnoughBalanceShopBtn/notEnoughBalanceShopBtnText"}
+    texts.update(fuel_ui.texts())
     return obj("Menu", None, [
         {"type": "PhysicsSettings2D", "unitsPerMetre": 100},
         controller,
         {"type": "MenuMusicController", "musicSource": "Music", "soundSource": "Sound"},
         {"type": "UpgradeSpritesManager", "upgradeSprites": sprites, "defaultSprites": [f"menu/icon_{i}" for i in ICONS]},
         texts,
+        fuel_ui.controller(HELPERS),
         {"type": "CoinAnimator"}], [
+        obj("GemAnimator", None, [{"type": "CoinAnimator", "symbol": " <sprite=1>"}]),
         obj("Music", None, [{"type": "AudioSource", "clip": "menuMusic", "loop": True, "group": "music", "volume": 0}]),
         obj("Sound", None, [{"type": "AudioSource", "group": "effects"}])])
+
+
+HELPERS = sys.modules[__name__]
 
 
 def main():

@@ -35,6 +35,7 @@ TextLayout::Settings Text::CurrentSettings() const
     s.maxWidth = wrapping ? rectTransform().rect().width : 0.0f;
     s.outlineWidth = outlineWidth;
     s.outlineColor = outlineColor;
+    s.iconSet = iconSet;
     return s;
 }
 
@@ -186,6 +187,7 @@ void Text::ReadProperties(PropertyReader& reader)
     reader.Read("outlineColor", outlineColor);
     reader.Read("autoSize", autoSize);
     reader.Read("fontSizeMin", fontSizeMin);
+    reader.Read("iconSet", iconSet);
 }
 
 } // namespace dh
