@@ -338,6 +338,8 @@ void FuelController::SetShopBtnInteractable(bool vl)
 void FuelController::ShowWindow()
 {
     if (!window || IsWindowMoving() || GameDataManager::ShowTutorial()) return;
+    // The tank may have changed since the cards were last drawn (a run's cost).
+    UpdateUI_Window();
     SetShopBtnInteractable(false);
     MenuController* menu = MenuController::I;
     if (menu) menu->MapAndPlayButtonsOut(0.0f);
