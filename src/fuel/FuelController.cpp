@@ -597,7 +597,9 @@ void FuelController::Onboarding_OpenedWindow()
     refillCardPlace = Lift(*refillCard);
     WTween::Scale(*refillCard, 1.0f, kLiftDuration).SetEase(Ease::OutBack).SetUpdate(true).OnComplete([this] {
         if (btn2) btn2->interactable = true;
-        if (refillCard) PointHandAt(*refillCard);
+        // At the price, where the card says what the tap does.
+        if (btn2Image) PointHandAt(btn2Image->rectTransform());
+        else if (refillCard) PointHandAt(*refillCard);
     });
 }
 
