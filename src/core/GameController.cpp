@@ -9,6 +9,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneManager.h"
+#include "shop/StoreController.h"
 
 namespace dh {
 
@@ -40,6 +41,7 @@ void GameController::ResetSharedState()
     BalanceManager::Reset();
     SoundManager::Reset();
     AchievementsManager::Reset();
+    StoreController::Reset();
 }
 
 GameObject& GameController::CreatePersistentObjects()

@@ -35,6 +35,7 @@
 #include "platform/ui/UIImage.h"
 #include "presentation/UIAnimation.h"
 #include "run/CameraShake.h"
+#include "shop/StoreController.h"
 
 namespace dh {
 
@@ -196,6 +197,7 @@ void MenuController::InitMenu()
     if (UpgradePanelController::I) UpgradePanelController::I->Init();
     MapController::OnMapInit.AddListener([this] { OnElementInited(); });
     if (MapController::I) MapController::I->Init();
+    if (StoreController::I) StoreController::I->Init();
     if (MenuTextController::I) MenuTextController::I->SetTexts();
     if (FuelController::I) FuelController::I->UpdateUI();
 }
@@ -475,8 +477,11 @@ void MenuController::NotEnoughCash_ClickedShop()
     }
     lastOpenedWindow = ReopenableWindowIdentifier::None;
     NotEnoughBalanceWindowOut();
-    // The shop opens here on the balance's category once it exists.
     if (storeBtn) storeBtn->interactable = true;
+    if (StoreController::I) {
+        StoreController::I->OnCategoryClicked(static_cast<int>(notEnoughWindowBalanceType) + 1);
+        StoreController::I->ShowStore();
+    }
 }
 
 void MenuController::HideCurrentWindow()
@@ -494,6 +499,7 @@ void MenuController::ShowPreviousWindow()
 void MenuController::CloseActualWindow()
 {
     MenuMusicController::Click();
+    if (CloseNotEnoughGemsWindow()) return;
     if (FuelController* fuel = FuelController::I; fuel && (fuel->IsConfirmationWindowOpen() || fuel->IsWindowOpen())) {
         const bool confirmation = fuel->IsConfirmationWindowOpen();
         const bool moving = confirmation ? fuel->IsConfirmationWindowMoving() : fuel->IsWindowMoving();
@@ -502,6 +508,7 @@ void MenuController::CloseActualWindow()
         else fuel->HideWindow(false);
         return;
     }
+    if (CloseShopWindow()) return;
     if (notEnougBalanceWindowVisible) {
         NotEnoughBalanceWindowOut();
         return;
@@ -522,6 +529,35 @@ void MenuController::CloseActualWindow()
     if (GameDataManager::ShowTutorial()) return;
     if (IsWindowOpen(quitWindow)) HideQuitWindow();
     else ShowQuitWindow();
+}
+
+bool MenuController::CloseNotEnoughGemsWindow()
+{
+    StoreController* shop = StoreController::I;
+    if (!shop || !shop->IsWindowOpen(shop->notEnoughGemsWindow)) return false;
+    if (!shop->IsMoving(shop->notEnoughGemsWindow)) shop->NotEnoughGemsWindowOut();
+    return true;
+}
+
+// A pack confirmation of either kind (the gems one would otherwise stay up over a closed
+// shop), then the shop itself unless the not-enough-coins window is up over it.
+bool MenuController::CloseShopWindow()
+{
+    StoreController* shop = StoreController::I;
+    if (!shop) return false;
+    if (shop->IsWindowOpen(shop->coinsPack.window)) {
+        shop->HideCoinsPackConfirmationWindow();
+        return true;
+    }
+    if (shop->IsWindowOpen(shop->gemsPack.window)) {
+        shop->HideGemsPackConfirmationWindow();
+        return true;
+    }
+    if (shop->IsWindowOpen(shop->window) && !notEnougBalanceWindowVisible) {
+        if (!shop->IsMoving(shop->window)) shop->HideStore();
+        return true;
+    }
+    return false;
 }
 
 void MenuController::Update()
