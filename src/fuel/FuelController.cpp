@@ -23,6 +23,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
 #include "presentation/UIAnimation.h"
+#include "shop/StoreController.h"
 
 namespace dh {
 
@@ -112,8 +113,6 @@ void FuelController::ReadProperties(PropertyReader& reader)
     reader.Ref("onboardingParent", onboardingParent);
     reader.Ref("onboardingFader1", onboardingFader1);
     reader.Ref("onboardingHand", onboardingHand);
-    reader.Ref("coinAnimator", coinAnimator);
-    reader.Ref("gemAnimator", gemAnimator);
     reader.Read("costFuelInCoins", costFuelInCoins);
     reader.Read("costRefillInGems", costRefillInGems);
     reader.Read("fuelTankUpgradeCost", fuelTankUpgradeCost);
@@ -370,7 +369,7 @@ void FuelController::HideWindow(bool silent)
 
 void FuelController::NotEnoughGems()
 {
-    if (MenuController::I) MenuController::I->NotEnoughBalanceWindowIn(BalanceManager::BalanceType::Gems);
+    if (StoreController::I) StoreController::I->NotEnoughGemsWindowIn();
 }
 
 void FuelController::BtnClicked_Fuel()
@@ -490,7 +489,8 @@ void FuelController::ApplyPurchase()
         const int before = BalanceManager::coins;
         BalanceManager::SpendCoins(price);
         progress.SetCurrentFuel(std::min(progress.CurrentFuel() + fuelPerPurchase, progress.GetTankCapacity()));
-        if (coinAnimator && menu) coinAnimator->AnimateCoinsTextNoDelay(menu->coinText, before, BalanceManager::coins, 0.0f, 0.4f);
+        CoinAnimator* animator = StoreController::I ? StoreController::I->coinAnimator : nullptr;
+        if (animator && menu) animator->AnimateCoinsTextNoDelay(menu->coinText, before, BalanceManager::coins, 0.0f, 0.4f);
         return;
     }
     if (BalanceManager::gems < price) return;
@@ -499,7 +499,8 @@ void FuelController::ApplyPurchase()
     BalanceManager::SpendGems(price);
     if (confirmationType == ConfirmationType::Upgrade) progress.SetTankLevel(progress.TankLevel() + 1);
     progress.SetCurrentFuel(progress.GetTankCapacity());
-    if (gemAnimator && menu) gemAnimator->AnimateCoinsTextNoDelay(menu->gemText, before, BalanceManager::gems, 0.0f, 0.4f);
+    CoinAnimator* animator = StoreController::I ? StoreController::I->gemAnimator : nullptr;
+    if (animator && menu) animator->AnimateCoinsTextNoDelay(menu->gemText, before, BalanceManager::gems, 0.0f, 0.4f);
 }
 
 // The full-tank notification.

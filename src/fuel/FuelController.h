@@ -11,7 +11,6 @@
 namespace dh {
 
 class Button;
-class CoinAnimator;
 class RectTransform;
 class Text;
 class UIImage;
@@ -78,8 +77,6 @@ public:
     RectTransform* onboardingParent = nullptr;
     UIImage* onboardingFader1 = nullptr;
     UIImage* onboardingHand = nullptr;
-    CoinAnimator* coinAnimator = nullptr;
-    CoinAnimator* gemAnimator = nullptr;
 
     int costFuelInCoins = 150;
     int costRefillInGems = 20;

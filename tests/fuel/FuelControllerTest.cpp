@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
+#include "shop/StoreController.h"
 
 namespace dh::test {
 namespace {
@@ -160,14 +161,15 @@ TEST_F(FuelTank, TooFewCoinsOrGemsOpenTheNotEnoughWindowAndSpendNothing)
     Settle();
     Tap("FuelCard_1");
     Settle();
-    EXPECT_TRUE(Menu().notEnougBalanceWindowVisible);
+    EXPECT_TRUE(StoreController::I->notEnoughGemsWindow->gameObject().activeSelf());
+    EXPECT_FALSE(Fuel().IsWindowOpen());
     EXPECT_FALSE(Fuel().IsConfirmationWindowOpen());
-    EXPECT_EQ(Menu().notEnoughBalanceText->text, TextManager::notEnoughGemsText);
-    Tap("notEnoughBalanceCloseBtn");
+    Tap("notEnoughGemsCloseButton");
     Settle();
-    EXPECT_TRUE(Fuel().IsWindowOpen()) << "closing the not-enough window brings the fuel window back";
+    EXPECT_TRUE(Fuel().IsWindowOpen()) << "closing the not-enough-gems window brings the fuel window back";
     Tap("FuelCard_0");
     Settle();
+    EXPECT_TRUE(Menu().notEnougBalanceWindowVisible);
     EXPECT_EQ(Menu().notEnoughBalanceText->text, TextManager::NEW_PROMPT_1);
     EXPECT_EQ(CurrentFuel(), 10);
     EXPECT_EQ(BalanceManager::coins, 100);

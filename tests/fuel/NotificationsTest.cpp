@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "core/CoreFixture.h"
+#include "fuel/FuelFixture.h"
 #include "fuel/NotificationPlanner.h"
 #include "fuel/NotificationsObject.h"
 #include "localization/TextManager.h"
 #include "platform/loop/HeadlessRunner.h"
 #include "platform/notify/RecordingNotifications.h"
 #include "platform/time/ManualClock.h"
+#include "shop/StoreController.h"
 
 namespace dh::test {
 namespace {
@@ -150,6 +152,24 @@ TEST_F(Notify, OpeningFromAnyOtherNotificationLeavesTheTank)
     notifications.SetOpened(OpenedNotification{3, ""});
     StartGame();
     EXPECT_EQ(prefs.GetInt("CurrentFuel"), 40);
+}
+
+using DailyBonusReminder = FuelFixture;
+
+TEST_F(DailyBonusReminder, ABonusCollectedLateAtNightIsRemindedAtHalfPastSevenTwoDaysOn)
+{
+    OpenMenuWith(100);
+    clock.Set(DateTime(2027, 1, 2, 23, 30, 0));
+    StoreController::I->SetDailyBonusNotification();
+    StoreController::I->SetDailyBonusNotification();
+    const std::vector<int> pending = notifications.PendingOn("rewardNotifChannel");
+    ASSERT_EQ(pending.size(), 1u) << "the second collection replaced the first reminder";
+    const RecordingNotifications::Entry& reminder = *notifications.Find(pending.front());
+    EXPECT_EQ(pending.front(), prefs.GetInt("DailyBonusLastNotifID"));
+    EXPECT_EQ(reminder.notification.fireTime, DateTime(2027, 1, 4, 7, 30, 0));
+    EXPECT_EQ(reminder.notification.title, TextManager::NOTIF_DAILY_BONUS_2);
+    EXPECT_EQ(reminder.notification.text, TextManager::dontMissTheChanceText);
+    EXPECT_EQ(notifications.Channels().at("rewardNotifChannel").description, "Daily Reward notification");
 }
 
 } // namespace

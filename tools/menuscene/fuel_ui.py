@@ -128,7 +128,6 @@ def controller(h):
         "confirmCancelButton": f"{c}/confirmCancelButton", "confirmationCard": f"{c}/ConfirmationCard",
         "onboardingParent": "/WindowCanvas/FuelOnboarding", "onboardingFader1": "/WindowCanvas/FuelOnboarding/onboardingFader1",
         "onboardingHand": "/WindowCanvas/FuelOnboarding/FuelOnboardingHand",
-        "coinAnimator": "/Menu", "gemAnimator": "/Menu/GemAnimator",
         "costFuelInCoins": 150, "costRefillInGems": 20, "fuelTankUpgradeCost": [300, 500],
         "confirmBtnFontColors": ["#FFFFFF", "#FFFFFF"], "confirmBtnBackgrounds": ["ui/button_sand", "ui/button_green"],
         "costColorAffordable": h.OLIVE, "costColorUnaffordable": "#E0452B"}
