@@ -55,8 +55,8 @@ DesktopPopup::~DesktopPopup()
 
 bool DesktopPopup::Load()
 {
-    if (library) return true;
     if (unavailable) return false;
+    if (library) return true;
     if (!SessionBusExists()) {
         GiveUp("no session bus");
         return false;

@@ -67,6 +67,21 @@ TEST(DesktopNotifications, DueOnesAreShownOnceAndCancellingDisplayedLeavesPendin
     EXPECT_EQ(reopened.Book().Entries().size(), 1u);
 }
 
+// Whatever this machine has (no session bus, a bus with no notification daemon, or a
+// desktop), showing goes on in the game and the tray empties.
+TEST(DesktopNotifications, ShowingOnADesktopWithoutANotificationServiceStillDeliversInTheGame)
+{
+    TempDir dir;
+    DesktopNotifications service(dir.path, std::nullopt, true);
+    int received = 0;
+    service.onReceived.AddListener([&received](int, const LocalNotification&) { ++received; });
+    for (int i = 0; i < 2; ++i) service.Schedule(At(noon), "fuelFullNotifChannel");
+    service.ShowDue(noon);
+    EXPECT_EQ(received, 2);
+    service.CancelAllDisplayed();
+    EXPECT_TRUE(service.Book().Entries().empty());
+}
+
 TEST(DesktopNotifications, ADamagedFileIsKeptAsideAndNothingIsPending)
 {
     for (const char* damage : {"{not json", "{\"version\": 1, \"nextId\": 3, \"notifications\": [{\"id\": 1}]}", "[]"}) {
