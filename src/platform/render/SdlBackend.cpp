@@ -63,6 +63,14 @@ struct SpriteQuad {
     const DrawVertex* color;
 };
 
+// SDL rounds a copy's corner and size apart, so pieces meeting at a fractional pixel (the
+// nine slices of a stretched panel) part by a pixel; edges on whole pixels meet exactly.
+SDL_FRect OnWholePixels(const SDL_FRect& r)
+{
+    const float left = std::round(r.x), top = std::round(r.y);
+    return {left, top, std::round(r.x + r.w) - left, std::round(r.y + r.h) - top};
+}
+
 bool AsSpriteQuad(const DrawVertex* v, const int* i, int width, int height, SpriteQuad& quad)
 {
     if (i[3] != i[0] || i[4] != i[2]) return false;
@@ -81,6 +89,7 @@ bool AsSpriteQuad(const DrawVertex* v, const int* i, int width, int height, Spri
     if (!rectangular || !parallel || !straightTexture) return false;
     const float cx = (topLeft.x + bottomRight.x) * 0.5f, cy = (topLeft.y + bottomRight.y) * 0.5f;
     quad.target = {cx - across * 0.5f, cy - down * 0.5f, across, down};
+    if (ay == 0.0f) quad.target = OnWholePixels(quad.target);
     const float u0 = std::min(topLeft.u, topRight.u), v0 = std::min(topLeft.v, bottomLeft.v);
     quad.source = {int(std::lround(u0 * width)), int(std::lround(v0 * height)),
                    int(std::lround(std::fabs(topRight.u - topLeft.u) * width)),
@@ -167,9 +176,13 @@ void SdlBackend::SetRenderer(SDL_Renderer* created)
 void SdlBackend::Submit(SDL_Texture* texture, const Image* image, const DrawVertex* vertices, int vertexCount,
                         const int* indices, int indexCount)
 {
-    if (!image || !softwareRasteriser) {
+    if (!softwareRasteriser) {
         SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount, indices,
                            indexCount);
+        return;
+    }
+    if (!image) {
+        SubmitOnWholePixels(vertices, vertexCount, indices, indexCount);
         return;
     }
     // SDL's software triangles sample the nearest texel; its copies filter. Sprite quads go
@@ -199,6 +212,21 @@ void SdlBackend::Submit(SDL_Texture* texture, const Image* image, const DrawVert
     if (!pieces.empty()) flushPieces();
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+}
+
+// SDL's software path turns an axis-aligned pair of triangles into a rectangle, rounding
+// its corner and its size apart: neighbours meeting at a fractional pixel then part by a
+// pixel column (seams across water and flat ground). On whole pixels they meet exactly.
+void SdlBackend::SubmitOnWholePixels(const DrawVertex* vertices, int vertexCount, const int* indices, int indexCount)
+{
+    pieces.assign(vertices, vertices + vertexCount);
+    for (DrawVertex& vertex : pieces) {
+        vertex.x = std::round(vertex.x);
+        vertex.y = std::round(vertex.y);
+    }
+    SDL_RenderGeometry(renderer, nullptr, reinterpret_cast<const SDL_Vertex*>(pieces.data()), vertexCount, indices,
+                       indexCount);
+    pieces.clear();
 }
 
 void SdlBackend::Draw(const DrawList& list, Color background)
