@@ -17,7 +17,7 @@ namespace {
 bool SameSettings(const TextLayout::Settings& a, const TextLayout::Settings& b)
 {
     return a.fontSize == b.fontSize && a.fontStyle == b.fontStyle && a.color == b.color && a.alignment == b.alignment &&
-           a.maxWidth == b.maxWidth && a.outlineWidth == b.outlineWidth && a.outlineColor == b.outlineColor;
+           a.maxWidth == b.maxWidth && a.outlineWidth == b.outlineWidth && a.outlineColor == b.outlineColor && a.iconSet == b.iconSet;
 }
 
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }

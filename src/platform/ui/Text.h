@@ -26,7 +26,7 @@ public:
     // Shrinks the font (down to fontSizeMin) until the whole text fits the rect.
     bool autoSize = false;
     float fontSizeMin = 24.0f;
-    // Sprite names for <sprite=N>: the coin and the gem unless a label needs others.
+    // Pictures for <sprite=N>, N indexing this list (coin and gem unless a label says else).
     std::vector<std::string> iconSet = TextLayout::DefaultIcons();
 
     // Layout of the current text, rebuilt when anything that shapes it changed.
