@@ -4,6 +4,7 @@
 #include "core/BalanceManager.h"
 #include "core/GameDataManager.h"
 #include "core/SoundManager.h"
+#include "fuel/NotificationsObject.h"
 #include "pass/SteelPassManager.h"
 #include "platform/app/AppRunner.h"
 #include "platform/log/Log.h"
@@ -51,6 +52,8 @@ GameObject& GameController::CreatePersistentObjects()
     // The progress store comes first: the start-up sequence reads it.
     object.AddComponent<GameDataManager>();
     object.AddComponent<GameController>();
+    // Handles the notification that opened the game, once per start.
+    object.AddComponent<NotificationsObject>();
     return object;
 }
 

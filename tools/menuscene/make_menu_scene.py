@@ -11,6 +11,7 @@ import re
 import sys
 
 import pass_layout
+import fuel_ui
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CARS = 12
@@ -300,7 +301,7 @@ def bar_canvas():
     return obj("BarCanvas", {}, [{"type": "Canvas", "matchWidthOrHeight": 1, "sortingOrder": 1}], [
         garage_shop_button(), fader("windowFader2"),
         obj("fullScreenButton", stretch(), [img("ui/white", "#00000000", True), {"type": "Button"}], active=False),
-        top, play, mapb, upgrade_bar])
+        top, play, mapb, fuel_ui.gauge(HELPERS), upgrade_bar])
 
 
 def level_themes():
@@ -521,7 +522,10 @@ def window_canvas():
         button("tutorialGarageBtn", rect((0, -150), (520, 150)), "ui/button_green", caption="GARAGE", caption_size=66, active=False)],
         active=False)
     return obj("WindowCanvas", {}, [{"type": "Canvas", "matchWidthOrHeight": 1, "sortingOrder": 3}], [
-        upgrade, fader("windowFader"), settings, quit_window, shop_object(), fader("notEnoughBalanceFader"), not_enough, tutorial])
+        upgrade, fader("windowFader"), settings, quit_window, shop_object(),
+        fader("fuelWindowFader"), fuel_ui.window(HELPERS), fader("fuelConfirmWindowFader"), fuel_ui.confirmation(HELPERS),
+        fader("notEnoughBalanceFader"), not_enough, tutorial,
+        fuel_ui.onboarding(HELPERS)])
 
 
 # ---------------------------------------------------------------- the shop
@@ -808,14 +812,19 @@ def menu_object():
              "quitNoButtonText": "/WindowCanvas/quitWindow/quitNoBtn/quitNoBtnText",
              "notEnoughCashShopButtonText": "/WindowCanvas/notEnoughBalanceWindow/notEnoughBalanceShopBtn/notEnoughBalanceShopBtnText",
              **SHOP_TEXTS}
+    texts.update(fuel_ui.texts())
     return obj("Menu", None, [
         {"type": "PhysicsSettings2D", "unitsPerMetre": 100},
         controller,
         {"type": "MenuMusicController", "musicSource": "Music", "soundSource": "Sound"},
         {"type": "UpgradeSpritesManager", "upgradeSprites": sprites, "defaultSprites": [f"menu/icon_{i}" for i in ICONS]},
-        texts], [
+        texts,
+        fuel_ui.controller(HELPERS)], [
         obj("Music", None, [{"type": "AudioSource", "clip": "menuMusic", "loop": True, "group": "music", "volume": 0}]),
         obj("Sound", None, [{"type": "AudioSource", "group": "effects"}])])
+
+
+HELPERS = sys.modules[__name__]
 
 
 def main():
