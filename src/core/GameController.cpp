@@ -8,6 +8,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneManager.h"
+#include "quests/QuestManager.h"
 
 namespace dh {
 
@@ -39,6 +40,7 @@ void GameController::ResetSharedState()
     BalanceManager::Reset();
     SoundManager::Reset();
     AchievementsManager::Reset();
+    QuestManager::Clear();
 }
 
 GameObject& GameController::CreatePersistentObjects()
@@ -46,6 +48,7 @@ GameObject& GameController::CreatePersistentObjects()
     GameObject& object = GameObject::Create("GameController");
     // The progress store comes first: the start-up sequence reads it.
     object.AddComponent<GameDataManager>();
+    object.AddComponent<QuestManager>();
     object.AddComponent<GameController>();
     return object;
 }
@@ -68,6 +71,8 @@ void GameController::RunStartUp()
 {
     if (GameDataManager::I) GameDataManager::I->LoadGameData();
     else Log::Error("GameController: no GameDataManager, progress not loaded");
+    if (QuestManager::I) QuestManager::I->LoadQuests();
+    else Log::Error("GameController: no QuestManager, quests not loaded");
     BalanceManager::LoadBalance();
     SoundManager::LoadSoundSettings();
     AchievementsManager::LoadAchievments();
