@@ -381,7 +381,7 @@ def window_canvas():
 
 
 def quests_button():
-    badge = obj("questsVykricnik", rect((-6, -6), (64, 64), (1, 1), (1, 1)), [img("ui/button_red")],
+    badge = obj("questsVykricnik", rect((-12, -24), (60, 60), (1, 1), (1, 1)), [img("ui/button_red")],
                 [label("questsVykricnikText", "!", 40, stretch(4))], active=False)
     return button("questsBtn", rect((-480, -70), (300, 120), (1, 1), (1, 1)), "ui/panel", caption="QUESTS", caption_size=44,
                   active=False, children=[badge])
