@@ -172,7 +172,7 @@ void QuestWindow::StartOnboarding(int completedSlot)
         // On top of every row once the rows have been laid out.
         RectTransform* top = onboardingCollectHandOnTop;
         GameObject* handObject = &hand;
-        if (top) WTween::DelayedCall(0.05f, [handObject, top] { handObject->SetParent(&top->gameObject(), true); }).SetUpdate(true);
+        if (top) WTween::DelayedCall(0.05f, [handObject, top] { handObject->SetParent(&top->gameObject(), true); }).SetTarget(hand).SetUpdate(true);
     }
     if (menu->questBtnOnboardingImpostor) menu->questBtnOnboardingImpostor->SetActive(false);
     if (menu->questsBtn) menu->questsBtn->SetActive(true);
