@@ -8,6 +8,9 @@ It writes assets/prefabs/menu/car_ui_<id>.json and assets/scenes/menu.json.
 import json
 import os
 import re
+import sys
+
+import quest_ui
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CARS = 12
@@ -262,7 +265,7 @@ def bar_canvas():
         coin_row, gem_row, stage,
         button("settingsBtn", rect((-90, -70), (120, 120), (1, 1), (1, 1)), "ui/panel", icon="menu/icon_settings", icon_size=(92, 92)),
         button("storeBtn", rect((-240, -70), (120, 120), (1, 1), (1, 1)), "ui/panel", icon="icons/coin", active=False),
-        quests_button()])
+        quest_ui.quests_button(sys.modules[__name__])])
     cards = [upgrade_card(k) for k in range(8)]
     upgrade_bar = obj("UpgradeBar", rect((0, 0), (0, 400), (0, 0), (1, 0), (0.5, 0)), [
         {"type": "HorizontalLayoutGroup", "spacing": 14, "paddingLeft": 70, "paddingTop": 140},
@@ -377,81 +380,7 @@ def window_canvas():
         button("tutorialGarageBtn", rect((0, -150), (520, 150)), "ui/button_green", caption="GARAGE", caption_size=66, active=False)],
         active=False)
     return obj("WindowCanvas", {}, [{"type": "Canvas", "matchWidthOrHeight": 1, "sortingOrder": 3}], [
-        upgrade, *quest_window(), fader("windowFader"), settings, quit_window, fader("notEnoughBalanceFader"), not_enough, tutorial])
-
-
-def quests_button():
-    badge = obj("questsVykricnik", rect((-12, -24), (60, 60), (1, 1), (1, 1)), [img("ui/button_red")],
-                [label("questsVykricnikText", "!", 40, stretch(4))], active=False)
-    return button("questsBtn", rect((-480, -70), (300, 120), (1, 1), (1, 1)), "ui/panel", caption="QUESTS", caption_size=44,
-                  active=False, children=[badge])
-
-
-def quest_row(index):
-    slot = index > 0
-    W = 1380
-    fields = {"type": "QuestItem", "index": index, "titleText": "titleText", "icon": "icon", "progressText": "blankProgressBar/progressText",
-              "progressBar": "blankProgressBar/progressBar", "blankProgressBar": "blankProgressBar", "rewardText": "rewardBG/rewardText",
-              "rewardBG": "rewardBG", "btn_collect": "btn_collect", "text_collect": "btn_collect/text_collect",
-              "img_btn_collect_fading": "btn_collect/img_btn_collect_fading", "darkOverlay": "darkOverlay", "handParent": "btn_collect/handParent"}
-    children = [
-        obj("icon", rect((-W / 2 + 80, 0), (110, 110)), [img("quests/extra" if slot else "icons/gem", preserveAspect=True)]),
-        label("titleText", "", 44, rect((-130, 28), (820, 60)), SAND, align=0, autoSize=True, fontSizeMin=26),
-        obj("blankProgressBar", rect((-130, -32), (820, 40)), [img("ui/track", imageType=1, border=20)], [
-            obj("progressBar", stretch(4), [img("ui/fill_green", imageType=2, fillMethod=0, fillAmount=0)]),
-            label("progressText", "", 34, stretch(), "#FFFFFF")]),
-        obj("rewardBG", rect((390, 0), (260, 110)), [img("ui/header", imageType=1, border=40)],
-            [label("rewardText", "", 44, stretch(10), SAND, autoSize=True, fontSizeMin=24)]),
-        button("btn_collect", rect((480, 0), (380, 112)), "ui/button_green", active=False, children=[
-            obj("img_btn_collect_fading", stretch(-6), [img("ui/shine", "#FFFFFF30"), {"type": "PulsingAlpha"}]),
-            label("text_collect", "", 44, stretch(14), autoSize=True, fontSizeMin=24),
-            obj("handParent", rect((40, -80), (10, 10)), [])])]
-    if slot:
-        fields.update({"btn_reroll": "btn_reroll", "btn_getItNow": "btn_getItNow", "text_getItNow": "btn_getItNow/text_getItNow",
-                       "nextQuestText": "nextQuestText"})
-        children += [
-            button("btn_reroll", rect((600, 0), (120, 120)), "ui/panel", icon="menu/icon_arrow_right", icon_size=(70, 70), active=False),
-            obj("nextQuestText", rect((-130, 0), (820, 80)), [text("", 48, PALE, 0)], active=False),
-            button("btn_getItNow", rect((480, 0), (380, 112)), "ui/button_sand", active=False, children=[
-                label("text_getItNow", "", 42, rect((-40, 0), (300, 110)), autoSize=True, fontSizeMin=24),
-                label("priceGetItNow", "10 <sprite=1>", 36, rect((140, 0), (120, 100)))])]
-    children.append(obj("darkOverlay", stretch(), [img("ui/white", "#1E140EB0", True)], active=False))
-    return obj(f"Quest_{index}", rect((0, 0), (W, 140)), [img("ui/panel", "#3A302AFF", imageType=1, border=44), fields], children)
-
-
-def quest_window():
-    rows = [quest_row(i) for i in range(4)]
-    window = obj("Window", rect((0, 1350), (1500, 800)), [img("ui/panel", imageType=1, border=44, ray=True)], [
-        obj("Header", rect((0, -10), (620, 110), (0.5, 1), (0.5, 1)), [img("ui/header", imageType=1, border=40)],
-            [label("questsTitle", "QUESTS", 66, stretch(10), SAND)]),
-        obj("Rows", rect((0, -40), (1400, 620)), [{"type": "VerticalLayoutGroup", "spacing": 14}], rows),
-        close_button("closeBtn"),
-        obj("handOnTop", stretch(), [])], active=False)
-    holder = obj("questWindow", stretch(), [{
-        "type": "QuestWindow", "questItems": [f"Window/Rows/Quest_{i}" for i in range(4)], "window": "Window",
-        "rerollWindow": "../rerollWindow", "rerollTitleText": "../rerollWindow/Header/rerollTitleText",
-        "rerollMainText": "../rerollWindow/rerollMainText", "rerollBtnText": "../rerollWindow/rerollConfirmBtn/rerollConfirmBtnText",
-        "rerollConfirmBtn": "../rerollWindow/rerollConfirmBtn", "rerollCloseBtn": "../rerollWindow/rerollCloseBtn",
-        "closeBtn": "Window/closeBtn", "titleText": "Window/Header/questsTitle",
-        "questsVykricnik": "/BarCanvas/TopBar/questsBtn/questsVykricnik",
-        "questsVykricnikText": "/BarCanvas/TopBar/questsBtn/questsVykricnik/questsVykricnikText",
-        "garageQuestsBtn": "/BarCanvas/TopBar/questsBtn", "garageQuestsBtn_Normal": "ui/panel",
-        "garageQuestsBtn_Highlighted": "ui/button_green", "garageQuestsBtnText": "/BarCanvas/TopBar/questsBtn/questsBtnText",
-        "verticalLayoutGroup": "Window/Rows", "onboardingCollectHandOnTop": "Window/handOnTop"}], [window])
-    reroll = obj("rerollWindow", rect((0, 1350), (980, 560)), [img("ui/panel", imageType=1, border=44, ray=True)], [
-        obj("Header", rect((0, -10), (620, 110), (0.5, 1), (0.5, 1)), [img("ui/header", imageType=1, border=40)],
-            [label("rerollTitleText", "", 60, stretch(10), SAND, autoSize=True, fontSizeMin=28)]),
-        label("rerollMainText", "", 48, rect((0, 30), (860, 180)), PALE, autoSize=True, fontSizeMin=26),
-        button("rerollConfirmBtn", rect((0, 90), (380, 130), (0.5, 0), (0.5, 0)), "ui/button_green", caption="", caption_size=60),
-        close_button("rerollCloseBtn")], active=False)
-    hand = obj("questOnboardingHand", rect((90, -150), (150, 150)), [img("quests/hand", "#FFFFFF00")], active=False)
-    onboarding = obj("questOnboardingGO", stretch(), [], [
-        obj("questBtnOnboardingImpostor", rect((0, 0), (300, 120)), [img("ui/button_green", ray=True, imageType=1, border=40),
-                                                                     {"type": "Button"}, {"type": "ButtonTween"}],
-            [label("questBtnOnboardingImpostorText", "", 44, stretch(12), autoSize=True, fontSizeMin=24)], active=False)],
-        active=False)
-    return [fader("windowFader4"), fader("questOnboardingCollectFader"), holder, fader("windowFader3"), reroll,
-            fader("questOnboardingFader"), onboarding, hand]
+        upgrade, *quest_ui.window(sys.modules[__name__]), fader("windowFader"), settings, quit_window, fader("notEnoughBalanceFader"), not_enough, tutorial])
 
 
 def top_canvas():
