@@ -423,24 +423,18 @@ def menu_object():
         "tutorialGarageBtn": "/WindowCanvas/tutorialLevelFinishedImg/tutorialGarageBtn",
         "tutorialLevelFinishedText": "/WindowCanvas/tutorialLevelFinishedImg/tutorialLevelFinishedText",
         "tutorialUpgradeUIOBject": "/BarCanvas/UpgradeBar/Upgrade_Fuel",
-        "windowFader3": "/WindowCanvas/windowFader3", "windowFader4": "/WindowCanvas/windowFader4",
-        "questOnboardingFader": "/WindowCanvas/questOnboardingFader",
-        "questOnboardingCollectFader": "/WindowCanvas/questOnboardingCollectFader",
-        "questOnboardingHand": "/WindowCanvas/questOnboardingHand", "questOnboardingGO": "/WindowCanvas/questOnboardingGO",
-        "questBtnOnboardingImpostor": "/WindowCanvas/questOnboardingGO/questBtnOnboardingImpostor",
-        "questBtnOnboardingImpostorText": "/WindowCanvas/questOnboardingGO/questBtnOnboardingImpostor/questBtnOnboardingImpostorText",
         "topBottomAndBottomBarCanvas": "/BarCanvas", "windowCanvasScaler": "/WindowCanvas", "mapCanvasScaler": "/MapCanvas",
         "carCanvas": "/GarageCanvas"}
+    controller.update(quest_ui.menu_refs())
     texts = {"type": "MenuTextController", "playText": "/BarCanvas/PlayBg/playBtn/playBtnText", "mapText": "/BarCanvas/MapBg/mapBtn/mapBtnText",
              "tutorialGarageText": "/WindowCanvas/tutorialLevelFinishedImg/tutorialGarageBtn/tutorialGarageBtnText",
              "mapGarageText": "/MapCanvas/Map/mapGarageBtn/mapGarageBtnText",
              "quitHeaderText": "/WindowCanvas/quitWindow/Header/quitHeaderText",
-             "questsTitle": "/WindowCanvas/questWindow/Window/Header/questsTitle",
-             "questsBtn": "/BarCanvas/TopBar/questsBtn/questsBtnText",
              "quitQuestionText": "/WindowCanvas/quitWindow/quitQuestionText",
              "quitYesButtonText": "/WindowCanvas/quitWindow/quitYesBtn/quitYesBtnText",
              "quitNoButtonText": "/WindowCanvas/quitWindow/quitNoBtn/quitNoBtnText",
              "notEnoughCashShopButtonText": "/WindowCanvas/notEnoughBalanceWindow/notEnoughBalanceShopBtn/notEnoughBalanceShopBtnText"}
+    texts.update(quest_ui.texts())
     return obj("Menu", None, [
         {"type": "PhysicsSettings2D", "unitsPerMetre": 100},
         controller,

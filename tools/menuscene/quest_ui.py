@@ -75,3 +75,19 @@ def window(h):
         active=False)
     return [h.fader("windowFader4"), h.fader("questOnboardingCollectFader"), holder, h.fader("windowFader3"), reroll,
             h.fader("questOnboardingFader"), onboarding, hand]
+
+
+def menu_refs():
+    """The MenuController fields of the quest window and its guide."""
+    return {"windowFader3": "/WindowCanvas/windowFader3", "windowFader4": "/WindowCanvas/windowFader4",
+            "questOnboardingFader": "/WindowCanvas/questOnboardingFader",
+            "questOnboardingCollectFader": "/WindowCanvas/questOnboardingCollectFader",
+            "questOnboardingHand": "/WindowCanvas/questOnboardingHand", "questOnboardingGO": "/WindowCanvas/questOnboardingGO",
+            "questBtnOnboardingImpostor": "/WindowCanvas/questOnboardingGO/questBtnOnboardingImpostor",
+            "questBtnOnboardingImpostorText": "/WindowCanvas/questOnboardingGO/questBtnOnboardingImpostor/questBtnOnboardingImpostorText"}
+
+
+def texts():
+    """The MenuTextController labels of the quest parts."""
+    return {"questsTitle": "/WindowCanvas/questWindow/Window/Header/questsTitle",
+            "questsBtn": "/BarCanvas/TopBar/questsBtn/questsBtnText"}
