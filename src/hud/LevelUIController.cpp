@@ -6,6 +6,7 @@
 #include "core/GameData.h"
 #include "core/GameDataManager.h"
 #include "core/SoundManager.h"
+#include "ghost/GhostRun.h"
 #include "hud/DashboardController.h"
 #include "hud/DriveButton.h"
 #include "hud/HudMotion.h"
@@ -103,6 +104,7 @@ void LevelUIController::ReadProperties(PropertyReader& reader)
     reader.Ref("distanceBar", distanceBar);
     reader.Ref("distanceBarActualDistanceMarker", distanceBarActualDistanceMarker);
     reader.Ref("bestDistanceMarker", bestDistanceMarker);
+    reader.Ref("ghostMarker", ghostMarker);
     reader.RefList("distanceBarTents", distanceBarTents);
     reader.Ref("dashboardController", dashboardController);
     reader.Ref("bulletBar", bulletBar);
@@ -393,6 +395,17 @@ void LevelUIController::UpdateDistanceBar()
     const float fill = Mathf::Clamp01(startFillAmount + progress / sectionLength * sectionLevelBarLengthRate);
     distanceBar->fillAmount = fill;
     SetX(distanceBarActualDistanceMarker, fill * distanceBarLength);
+    UpdateGhostMarker();
+}
+
+void LevelUIController::UpdateGhostMarker()
+{
+    const GhostRun* ghost = LevelController::I ? LevelController::I->ghostRun : nullptr;
+    const std::optional<float> metres = ghost ? ghost->GhostDistance() : std::nullopt;
+    SetActive(ghostMarker ? &ghostMarker->gameObject() : nullptr, metres.has_value());
+    if (!metres) return;
+    const float progress = Mathf::Clamp(*metres, 0.0f, sectionLength);
+    SetX(ghostMarker, Mathf::Clamp01(startFillAmount + progress / sectionLength * sectionLevelBarLengthRate) * distanceBarLength);
 }
 
 // Driving buttons.
@@ -575,6 +588,11 @@ void LevelUIController::ShowSectionFinishedRS(const ResultScreenData& data)
 {
     LogRunEnd(data, true);
     if (ResultScreenController::I) ResultScreenController::I->ShowSectionFinishedRS(data);
+}
+
+void LevelUIController::ShowGhostLead(std::optional<float> metres)
+{
+    if (ResultScreenController::I) ResultScreenController::I->ShowGhostLead(metres);
 }
 
 // Windows.

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,7 @@ public:
     UIImage* distanceBar = nullptr;
     RectTransform* distanceBarActualDistanceMarker = nullptr;
     RectTransform* bestDistanceMarker = nullptr;
+    RectTransform* ghostMarker = nullptr;
     std::vector<RectTransform*> distanceBarTents;
     DashboardController* dashboardController = nullptr;
     GameObject* bulletBar = nullptr;
@@ -112,6 +114,8 @@ public:
 
     void ShowGameLostRS(const ResultScreenData& data);
     void ShowSectionFinishedRS(const ResultScreenData& data);
+    // The results' line on the race with the ghost (nothing when none raced).
+    void ShowGhostLead(std::optional<float> metres);
 
     // Windows.
     void CallPauseMenu();
@@ -166,6 +170,7 @@ private:
     void ShowCarParts();
     void ShowTurboTutorial();
     void UpdateDistanceBar();
+    void UpdateGhostMarker();
     void StopCarSounds();
     void RestartCarSounds();
     void LeaveRun();

@@ -90,6 +90,7 @@ void ResultScreenController::ReadProperties(PropertyReader& reader)
     reader.Ref("bestDistanceMarker", bestDistanceMarker);
     reader.Ref("distanceText", distanceText);
     reader.Ref("distanceDiffText", distanceDiffText);
+    reader.Ref("ghostLeadText", ghostLeadText);
     reader.Ref("distanceCoinsText", distanceCoinsText);
     reader.Ref("zombiesHitText", zombiesHitText);
     reader.Ref("zombiesHitDiffText", zombiesHitDiffText);
@@ -158,6 +159,20 @@ void ResultScreenController::ShowGameLostRS(const ResultScreenData& record)
     finishedSection = finishedStage = false;
     SetResultScreen();
     ShowResultScreen();
+}
+
+void ResultScreenController::ShowGhostLead(std::optional<float> metres)
+{
+    if (!ghostLeadText) return;
+    ghostLeadText->gameObject().SetActive(metres.has_value());
+    if (!metres) return;
+    const bool ahead = *metres >= 0.0f;
+    std::string line = TextManager::GetTextUpperCase(ahead ? LString::GHOST_AHEAD : LString::GHOST_BEHIND);
+    // Upper-casing turned the key's "(x)" into "(X)".
+    const size_t at = line.find("(X)");
+    if (at != std::string::npos) line.replace(at, 3, Whole(std::round(std::fabs(*metres))));
+    ghostLeadText->text = line;
+    ghostLeadText->color = ahead ? Color::FromHex(0xB5D24A) : Color::FromHex(0xE8744A);
 }
 
 void ResultScreenController::SetResultScreen()

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "core/ResultScreenData.h"
@@ -51,6 +52,7 @@ public:
     Text* chestsText = nullptr;
     Text* chestsCoinsText = nullptr;
     Text* totalCoinsText = nullptr;
+    Text* ghostLeadText = nullptr;
     CanvasGroup* doublerCoin = nullptr;
     Color neutralColor = Color::FromHex(0xD7BC7F);
     Color negativeColor = Color::FromHex(0xD8452E);
@@ -75,6 +77,8 @@ public:
 
     void ShowSectionFinishedRS(const ResultScreenData& record);
     void ShowGameLostRS(const ResultScreenData& record);
+    // How far ahead (+) or behind (-) the ghost the car ended, in metres; nothing hides the line.
+    void ShowGhostLead(std::optional<float> metres);
     void SkipResultScreenAnimation();
     void EnableGarageButton(bool enable);
     void BackToGarageFromResultScreen();

@@ -197,6 +197,8 @@ namespace dh {
     X(RECHARGES_EVERY_MINUTES, "(x) recharges every (x) minutes") \
     X(ADS_REMAINING_TODAY, "(x) remaining today") \
     X(MAXED, "Maxed!") \
+    X(GHOST_AHEAD, "GHOST_AHEAD") \
+    X(GHOST_BEHIND, "GHOST_BEHIND") \
     X(NOT_ENOUGH_GEMS_WANT_MORE, "Not enough gems. Need more?") \
     X(CONFIRM_PURCHASE, "Confirm purchase")
 

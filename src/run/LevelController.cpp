@@ -10,6 +10,7 @@
 #include "core/GameDataManager.h"
 #include "core/TableLoader.h"
 #include "core/Utilities.h"
+#include "ghost/GhostRun.h"
 #include "hud/LevelMusicController.h"
 #include "localization/LevelTextController.h"
 #include "hud/LevelUIController.h"
@@ -145,6 +146,7 @@ void LevelController::SetUpRun()
     carController->SetCar();
     carController->SetWheelParticlesColor(levelData.groundParticlesGradient);
     if (startPosition) car->transform().SetPosition(startPosition->position());
+    BeginGhost();
 
     if (camerafollow) camerafollow->Init();
     if (levelUIController) levelUIController->Init();
@@ -160,6 +162,19 @@ void LevelController::SetUpRun()
             ChestsManager::GetLevelCollectedChests(level) == ChestsManager::GetLevelTotalChests(level);
     }
     RunReport::BeginRun(gameObject().scene().name);
+}
+
+void LevelController::BeginGhost()
+{
+    ghostRun = &gameObject().AddComponent<GhostRun>();
+    Scene& scene = gameObject().scene();
+    ghostRun->Begin(*carController, {scene.name, StartX(), FinishX(), GhostRun::BoundsOf(scene, StartX(), FinishX())});
+}
+
+void LevelController::EndGhost(float runDistance)
+{
+    const std::optional<float> lead = ghostRun ? ghostRun->End(runDistance) : std::nullopt;
+    if (levelUIController) levelUIController->ShowGhostLead(lead);
 }
 
 // The section file carries its own start, finish, seasonal switches and camera values.
@@ -254,6 +269,7 @@ void LevelController::GameLost()
     end = "lost";
     RunReport::EndRun("lost", data);
     if (levelUIController) levelUIController->ShowGameLostRS(data);
+    EndGhost(distance);
     SetAchievements();
     AddAttempt();
 }
@@ -277,6 +293,7 @@ void LevelController::SectionFinished()
     GameDataManager& progress = Progress();
     progress.SetLastFinishedLevel(std::to_string(progress.LevelID()) + "-" + std::to_string(progress.SectionID()));
     end = "finished";
+    EndGhost(std::fabs(FinishX() - StartX()));
 
     if (GameDataManager::ShowTutorial()) {
         ResultScreenData data = GetResultData();

@@ -20,6 +20,7 @@ class LevelUIController;
 class Parallax;
 class Transform;
 class GameObject;
+class GhostRun;
 
 // The run controller of one level section: places the car, counts the run, ends it once
 // as a failure or a finished section, pays out through the results and saves progress.
@@ -61,6 +62,7 @@ public:
 
     // Run state.
     CarController* carController = nullptr;
+    GhostRun* ghostRun = nullptr;
     LevelData levelData;
     std::vector<int32_t> zombiesHitCounter;
     bool showingLowFuel = false;
@@ -111,6 +113,8 @@ private:
     float CarDistanceFromStart() const;
     float StartX() const;
     float FinishX() const;
+    void BeginGhost();
+    void EndGhost(float runDistance);
 
     std::string end;
     bool timerStarted = false;

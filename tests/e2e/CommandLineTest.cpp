@@ -78,7 +78,7 @@ TEST_F(CommandLineTest, HeadlessRunLeavesTheStoreTheLogAndTheReport)
 {
     const RunResult r = RunDeadhills({"--headless", "--frames", "10", "--data-dir", data, "--report", report});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(TableNames(data + "/prefs.sqlite"), "meta prefs ");
+    EXPECT_EQ(TableNames(data + "/prefs.sqlite"), "ghosts meta prefs ");
     EXPECT_TRUE(std::filesystem::exists(data + "/deadhills.log"));
     const nlohmann::json j = Report();
     EXPECT_EQ(j["frames"], 10);
@@ -123,7 +123,7 @@ TEST_F(CommandLineTest, DamagedStoreIsSetAsideAndTheGameStarts)
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.err.find("is damaged"), std::string::npos);
     EXPECT_EQ(test::ReadWholeFile(data + "/prefs.sqlite.damaged-1"), "garbage that is not a database");
-    EXPECT_EQ(TableNames(data + "/prefs.sqlite"), "meta prefs ");
+    EXPECT_EQ(TableNames(data + "/prefs.sqlite"), "ghosts meta prefs ");
 }
 
 } // namespace

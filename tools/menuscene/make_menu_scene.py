@@ -349,11 +349,15 @@ def window_canvas():
         obj("Handle", rect((0, 0), (80, 80), (1, 0.5), (1, 0.5)), [img("ui/knob")])])
     toggle = lambda name, icon, off, y: button(name, rect((-330, y), (120, 120)), "ui/panel", icon=icon, icon_size=(86, 86),
                                                children=[obj(off, rect((0, 0), (96, 96)), [img("menu/icon_mute")], active=False)])
+    # Racing the best run's ghost: on unless switched off here.
+    ghost_switch = toggle("showGhostBtn", "menu/icon_ghost", "showGhostBtnOff", -110)
+    ghost_switch["components"].append({"type": "GhostSwitch", "button": ".", "offMark": "showGhostBtnOff"})
     settings = window_panel("settingsWindow", (1180, 760), [
         obj("Header", rect((0, -10), (620, 110), (0.5, 1), (0.5, 1)), [img("ui/header", imageType=1, border=40)],
             [label("settingsTitle", "SETTINGS", 66, stretch(10), SAND)]),
         toggle("musicBtn", "menu/icon_music", "musicBtnOff", 200), slider("musicSlider", 200),
         toggle("soundBtn", "menu/icon_sound", "soundBtnOff", 50), slider("soundSlider", 50),
+        ghost_switch,
         button("languageLeftBtn", rect((-190, -110), (110, 110)), "ui/panel", icon="menu/icon_arrow_left", icon_size=(70, 70)),
         obj("languageImg", rect((0, -110), (210, 140)), [img("menu/flag_en", preserveAspect=True)]),
         button("languageRightBtn", rect((190, -110), (110, 110)), "ui/panel", icon="menu/icon_arrow_right", icon_size=(70, 70)),

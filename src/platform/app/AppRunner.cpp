@@ -20,6 +20,7 @@
 #include "platform/random/Random.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/store/SqliteGhostStore.h"
 #include "platform/store/SqlitePrefs.h"
 #include "platform/time/ManualClock.h"
 #include "platform/time/SystemClock.h"
@@ -186,6 +187,9 @@ bool AppRunner::StartServices()
 
     prefs = std::make_unique<SqlitePrefs>((dir / "prefs.sqlite").string());
     Prefs::SetCurrent(prefs.get());
+    // Opened after the prefs, which move a damaged file aside first.
+    ghosts = std::make_unique<SqliteGhostStore>((dir / "prefs.sqlite").string());
+    GhostStore::SetCurrent(ghosts.get());
 
     const uint32_t seed = options.seed ? *options.seed : std::random_device()();
     Random::InitState(seed);
@@ -328,6 +332,8 @@ void AppRunner::Shutdown()
     SceneManager::RemoveLoadedListener(sceneLoadedListener);
     SceneManager::Reset();
     if (prefs) prefs->Checkpoint();
+    GhostStore::SetCurrent(nullptr);
+    ghosts.reset();
     Prefs::SetCurrent(nullptr);
     prefs.reset();
     Clock::SetCurrent(nullptr);

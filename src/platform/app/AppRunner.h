@@ -14,6 +14,7 @@ namespace dh {
 
 class Clock;
 class SqlitePrefs;
+class SqliteGhostStore;
 
 // Runs the game for one process: SDL, the data dir with its log and store, the random
 // seed, the clock, then frames until quit or the --frames/--seconds limit, then the report.
@@ -65,6 +66,7 @@ private:
     ScriptPlayer script;
     FrameStats frameStats;
     std::unique_ptr<SqlitePrefs> prefs;
+    std::unique_ptr<SqliteGhostStore> ghosts;
     std::unique_ptr<Clock> clock;
     bool sdlStarted = false;
     int frames = 0;
