@@ -72,12 +72,16 @@ GhostLook GhostLook::FromData(const ObjectData& car, int armorLevel, int tireLev
     const std::vector<std::string> armors = Texts(controller, "armors");
     const std::vector<std::string> wheelPictures = Texts(controller, "wheelSRs");
 
-    // The body's pictures: what shows on the template, and the plates the armour level fits.
+    // The body's pictures: what shows on the template, the plates the armour level fits and,
+    // with full armour, the upgraded hook.
+    const std::string hook = controller ? controller->value("hook", std::string()) : std::string();
+    const std::string upgradedHook = controller ? controller->value("upgradedHookSprite", std::string()) : std::string();
     for (const auto& child : car.children) {
         const auto armor = std::find(armors.begin(), armors.end(), child->name);
         const bool fitted = armor != armors.end() && armor - armors.begin() < armorLevel;
         Part part;
         if ((!child->active && !fitted) || !PictureOf(*child, part)) continue;
+        if (child->name == hook && armorLevel == 3 && !upgradedHook.empty()) part.sprite = upgradedHook;
         part.offset = child->position;
         part.angle = child->rotation;
         part.scale = {child->scale.x, child->scale.y};

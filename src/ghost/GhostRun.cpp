@@ -99,7 +99,12 @@ void GhostRun::ShowGhost(const GhostRecord& record, GhostTrack track)
     GameObject& object = GameObject::Create("Ghost", gameObject().scene());
     auto& renderer = object.AddComponent<GhostCarRenderer>();
     renderer.sortingOrder = kGhostSortingOrder;
-    renderer.SetLook(GhostLook::ForCar(prefab, level(CarUpgrade::Armor), level(CarUpgrade::Tire)));
+    GhostLook look = GhostLook::ForCar(prefab, level(CarUpgrade::Armor), level(CarUpgrade::Tire));
+    // A template that gained a wheel since the run was saved has no samples for it.
+    std::erase_if(look.parts, [&track](const GhostLook::Part& part) {
+        return part.wheel >= static_cast<int>(track.WheelCount());
+    });
+    renderer.SetLook(std::move(look));
     renderer.SetPose(track.PoseAt(0.0f));
     ghost = Ghost{std::move(track), record.distance, &renderer};
     Log::Info("ghost: racing the best run of " + section.scene + ", " + Figures(record.distance, record.seconds));

@@ -167,9 +167,9 @@ void ResultScreenController::ShowGhostLead(std::optional<float> metres)
     ghostLeadText->gameObject().SetActive(metres.has_value());
     if (!metres) return;
     const bool ahead = *metres >= 0.0f;
-    std::string line = TextManager::GetTextUpperCase(ahead ? LString::GHOST_AHEAD : LString::GHOST_BEHIND);
-    // Upper-casing turned the key's "(x)" into "(X)".
-    const size_t at = line.find("(X)");
+    // A sentence with a unit: kept in its own casing so metres stay "m".
+    std::string line = TextManager::GetTextOriginalCasing(ahead ? LString::GHOST_AHEAD : LString::GHOST_BEHIND);
+    const size_t at = line.find("(x)");
     if (at != std::string::npos) line.replace(at, 3, Whole(std::round(std::fabs(*metres))));
     ghostLeadText->text = line;
     ghostLeadText->color = ahead ? Color::FromHex(0xB5D24A) : Color::FromHex(0xE8744A);
