@@ -196,10 +196,8 @@ void MenuController::InitMenu()
 {
     UpdateBalanceTexts();
     SetStageName();
-    if (questsBtn) {
-        const bool anyCompleted = QuestManager::I && QuestManager::I->GetCompletedQuestsCount() > 0;
-        questsBtn->SetActive(!GameDataManager::ShowTutorial() && (anyCompleted || GameDataManager::I->QuestsMenuOnboardingFinished()));
-    }
+    if (questsBtn)
+        questsBtn->SetActive(!GameDataManager::ShowTutorial() && (AnyQuestCompleted() || GameDataManager::I->QuestsMenuOnboardingFinished()));
     SetActualCar();
     InitSettingsWindow();
     if (MenuMusicController::I) MenuMusicController::I->InitMusic();
@@ -258,9 +256,10 @@ void MenuController::EnterGarage()
         PrepareForCarDrop();
         DropCar();
     }
-    const bool anyCompleted = QuestManager::I && QuestManager::I->GetCompletedQuestsCount() > 0;
-    if (!GameDataManager::ShowTutorial() && !GameDataManager::I->QuestsMenuOnboardingFinished() && anyCompleted) StartQuestOnboarding();
+    if (!GameDataManager::ShowTutorial() && !GameDataManager::I->QuestsMenuOnboardingFinished() && AnyQuestCompleted()) StartQuestOnboarding();
 }
+
+bool MenuController::AnyQuestCompleted() { return QuestManager::I && QuestManager::I->GetCompletedQuestsCount() > 0; }
 
 // Everything but a copy of the quests button goes dark; the quest window takes it from there.
 void MenuController::StartQuestOnboarding()

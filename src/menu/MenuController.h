@@ -198,6 +198,7 @@ private:
     void EnterMapAfterRun();
     void EnterTutorial();
     bool QuestOnboardingPending() const;
+    static bool AnyQuestCompleted();
     void StartQuestOnboarding();
     void TutorialLevelImgOut(float delay);
     void FadeTopFaderOut(std::function<void()> then);
