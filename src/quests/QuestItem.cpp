@@ -251,24 +251,19 @@ void QuestItem::CollectMainQuest()
     if (QuestWindow::I) QuestWindow::I->UpdateItems();
 }
 
-void QuestItem::RerollClicked()
-{
-    QuestWindow* window = QuestWindow::I;
-    const MenuController* menu = MenuController::I;
-    if (!window || animating || window->IsConfirmationMoving()) return;
-    if (menu && menu->windowFader3 && MenuController::IsMoving(&menu->windowFader3->gameObject())) return;
-    window->currentQuestInWindow = index;
-    window->ShowConfirmationWindow(QuestWindow::ConfirmationType::Reroll);
-}
+void QuestItem::RerollClicked() { OpenConfirmation(QuestWindow::ConfirmationType::Reroll); }
 
-void QuestItem::GetItNowClicked()
+void QuestItem::GetItNowClicked() { OpenConfirmation(QuestWindow::ConfirmationType::GetItNow); }
+
+// Taps wait until the row, the confirmation and its fader have stopped moving.
+void QuestItem::OpenConfirmation(QuestWindow::ConfirmationType type)
 {
     QuestWindow* window = QuestWindow::I;
     const MenuController* menu = MenuController::I;
     if (!window || animating || window->IsConfirmationMoving()) return;
     if (menu && menu->windowFader3 && MenuController::IsMoving(&menu->windowFader3->gameObject())) return;
     window->currentQuestInWindow = index;
-    window->ShowConfirmationWindow(QuestWindow::ConfirmationType::GetItNow);
+    window->ShowConfirmationWindow(type);
 }
 
 void QuestItem::GetItNow()

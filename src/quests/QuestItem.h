@@ -4,6 +4,7 @@
 
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
+#include "quests/QuestWindow.h"
 
 namespace dh {
 
@@ -61,6 +62,7 @@ public:
     void GetItNow();
 
 private:
+    void OpenConfirmation(QuestWindow::ConfirmationType type);
     void UpdateUI_MainQuest();
     void UpdateUI_NormalQuest();
     void StartCountdown();
