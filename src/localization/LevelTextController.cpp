@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/CarUpgrade.h"
 #include "core/GameDataManager.h"
 #include "localization/TextManager.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -25,6 +26,7 @@ using L = LevelTextController;
 using T = TextManager;
 
 const Caption kCaptions[] = {
+    {"turboWindowTitle", &L::turboWindowTitle, &T::upgradeNameTexts[static_cast<size_t>(CarUpgrade::Turbo)], false},
     {"turboWindow1Text", &L::turboWindow1Text, &T::turboWindow1Text, false},
     {"turboWindow2Text", &L::turboWindow2Text, &T::turboWindow2Text, false},
     {"turboWindow3Text", &L::turboWindow3Text, &T::turboWindow3Text, false},

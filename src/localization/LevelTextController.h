@@ -12,6 +12,7 @@ class Text;
 // tutorial's own captions only in a tutorial run.
 class LevelTextController : public Component {
 public:
+    Text* turboWindowTitle = nullptr;
     Text* turboWindow1Text = nullptr;
     Text* turboWindow2Text = nullptr;
     Text* turboWindow3Text = nullptr;

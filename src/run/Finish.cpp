@@ -39,6 +39,7 @@ void Finish::Cross(CarController& crossing)
     ResultScreenController::delay = 1.0f;
     isFinished = true;
     LevelController& run = *LevelController::I;
+    run.crossedFinish = this;
     run.SectionFinished_SaveAllData();
     LevelController::gameLost = true;
     if (car->thrusterParticleSystem) car->thrusterParticleSystem->Stop();
@@ -98,6 +99,15 @@ Routine Finish::PushCar()
     }
     Log::Info("Push Car after while");
     StopCoroutine(emergency);
+    CloseSection();
+}
+
+void Finish::Close()
+{
+    if (!car) return;
+    StopCoroutine(rotating);
+    StopCoroutine(emergency);
+    StopCoroutine(pushing);
     CloseSection();
 }
 

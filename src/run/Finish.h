@@ -18,6 +18,8 @@ public:
 
     void OnTriggerEnter2D(Collider2D& other) override;
     void Cross(CarController& car);
+    // Closes the section at once, before righting or rolling is done (the car left the road).
+    void Close();
 
 private:
     Routine RotateCar();

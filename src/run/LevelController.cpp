@@ -8,6 +8,7 @@
 #include "core/BalanceManager.h"
 #include "core/GameController.h"
 #include "core/GameDataManager.h"
+#include "core/Layers.h"
 #include "core/TableLoader.h"
 #include "core/Utilities.h"
 #include "ghost/GhostRun.h"
@@ -17,6 +18,7 @@
 #include "hud/ResultScreenController.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
@@ -26,6 +28,7 @@
 #include "platform/store/Prefs.h"
 #include "quests/QuestManager.h"
 #include "run/CameraFollow.h"
+#include "run/Finish.h"
 #include "run/obstacles/ChestsManager.h"
 #include "run/scenery/Parallax.h"
 #include "run/RunReport.h"
@@ -122,6 +125,7 @@ void LevelController::OnDestroy()
 void LevelController::Update()
 {
     if (Input::BackPressed()) OnBackKey();
+    if (carController && end.empty()) EndRunIfTheCarFell();
     if (carController && !gameLost) RunReport::UpdateDistance(CarDistanceFromStart());
     if (carController) RunReport::UpdateKills(zombieCoins, zombiesHitCounter);
 }
@@ -162,6 +166,36 @@ void LevelController::SetUpRun()
             ChestsManager::GetLevelCollectedChests(level) == ChestsManager::GetLevelTotalChests(level);
     }
     RunReport::BeginRun(gameObject().scene().name);
+}
+
+// Off the end of the road nothing stops the fall, so neither the stall nor the fuel rule
+// would ever end the run.
+void LevelController::EndRunIfTheCarFell()
+{
+    if (!lowestRoad) lowestRoad = LowestRoad();
+    if (!lowestRoad || carController->transform().position().y > *lowestRoad - fallDepth) return;
+    Log::Info("LevelController: the car fell off the road");
+    if (crossedFinish) {
+        crossedFinish->Close();
+    } else {
+        GameLost();
+    }
+}
+
+std::optional<float> LevelController::LowestRoad() const
+{
+    std::optional<float> lowest;
+    std::vector<Collider2D*> colliders;
+    for (const auto& root : gameObject().scene().Roots()) {
+        colliders.clear();
+        root->GetComponentsInChildren(colliders);
+        for (Collider2D* collider : colliders) {
+            if (collider->layer() != Layers::ROAD || !collider->HasShapes()) continue;
+            const float bottom = collider->bounds().y;
+            lowest = lowest ? std::min(*lowest, bottom) : bottom;
+        }
+    }
+    return lowest;
 }
 
 void LevelController::BeginGhost()

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ class Parallax;
 class Transform;
 class GameObject;
 class GhostRun;
+class Finish;
 
 // The run controller of one level section: places the car, counts the run, ends it once
 // as a failure or a finished section, pays out through the results and saves progress.
@@ -60,8 +62,13 @@ public:
     bool needToAddSantaZombieSkinInList = false;
     bool needToAddSanta2ZombieSkinInList = false;
 
+    // Below the lowest road by this much the car can only be falling into nothing.
+    static constexpr float fallDepth = 10.0f;
+
     // Run state.
     CarController* carController = nullptr;
+    // The line the car crossed, closing the section; set by the line itself.
+    Finish* crossedFinish = nullptr;
     GhostRun* ghostRun = nullptr;
     LevelData levelData;
     std::vector<int32_t> zombiesHitCounter;
@@ -113,11 +120,14 @@ private:
     float CarDistanceFromStart() const;
     float StartX() const;
     float FinishX() const;
+    void EndRunIfTheCarFell();
+    std::optional<float> LowestRoad() const;
     void BeginGhost();
     void EndGhost(float runDistance);
 
     std::string end;
     bool timerStarted = false;
+    std::optional<float> lowestRoad;
 };
 
 } // namespace dh

@@ -7,6 +7,7 @@
 #include "platform/scene/Scene.h"
 #include "run/AuthoredValues.h"
 #include "run/LevelLook.h"
+#include "run/scenery/SkyBackdrop.h"
 
 namespace dh {
 
@@ -51,9 +52,9 @@ void SectionSettings::Awake()
     camera->backgroundColor = skyBottom;
 
     // The sky fades from skyTop at the top of the view to skyBottom; it rides with the camera.
-    const float viewHeight = 2.0f * cameraSize;
-    const LevelLook sky{"levels/sky", {viewHeight * 3.0f, viewHeight}, skyTop};
-    sky.Show(camera->gameObject(), Renderer::Sky, 0).name = "Sky";
+    GameObject& sky = LevelLook{"levels/sky", {1.0f, 1.0f}, skyTop}.Show(camera->gameObject(), Renderer::Sky, 0);
+    sky.name = "Sky";
+    sky.AddComponent<SkyBackdrop>().view = camera;
 }
 
 DH_REGISTER_COMPONENT(SectionSettings);

@@ -4,6 +4,7 @@
 #include "core/SoundManager.h"
 #include "hud/DashboardController.h"
 #include "hud/DriveButton.h"
+#include "localization/TextManager.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/tween/WTween.h"
 #include "platform/ui/Canvas.h"
@@ -285,6 +286,21 @@ TEST_F(HudTest, TurboWindowShowsOnceAfterTheFirstTurbo)
     Step(3);
     Seconds(2.0f);
     EXPECT_FALSE(Hud().IsTurboWindowOpen());
+}
+
+TEST_F(HudTest, TheTurboWindowTitleIsInTheChosenLanguage)
+{
+    struct Case {
+        int language;
+        const char* title;
+    };
+    for (const Case c : {Case{6, "ТУРБО"}, Case{0, "TURBO"}}) {
+        TextManager::ChangeLanguage(c.language);
+        LoadSection(1, 1);
+        GameObject* title = Hud().turboTutorialWindow->gameObject().Find("Header/Title");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->GetComponent<Text>()->text, c.title);
+    }
 }
 
 TEST_F(HudTest, ChestCounterCountsTheLevelAndFades)

@@ -15,19 +15,19 @@ class FinishTest : public RunFixture {
 protected:
     static constexpr float finishX = 20.0f;
 
-    // A finish line at finishX with its "end" mark 25 m further, as sections have them.
-    Finish& MakeFinish()
+    // A finish line at x with its "end" mark 25 m further, as sections have them.
+    Finish& MakeFinish(float x = finishX)
     {
         GameObject& track = GameObject::Create("Track");
         GameObject& line = GameObject::Create("Finish", &track);
         line.layer = Layers::FINISH;
-        line.transform().SetPosition({finishX, 3.0f, 0.0f});
+        line.transform().SetPosition({x, 3.0f, 0.0f});
         line.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Static);
         auto& area = line.AddComponent<BoxCollider2D>();
         area.SetSize({2.0f, 40.0f});
         area.SetTrigger(true);
         GameObject& end = GameObject::Create("end", &track);
-        end.transform().SetPosition({finishX + 25.0f, 1.0f, 0.0f});
+        end.transform().SetPosition({x + 25.0f, 1.0f, 0.0f});
         return line.AddComponent<Finish>();
     }
 
@@ -128,6 +128,35 @@ TEST_F(FinishTest, ALevelCarGoesStraightToTheRollAndASecondCrossingChangesNothin
     EXPECT_EQ(rolls, 1u);
     EXPECT_TRUE(finish.isFinished);
     EXPECT_EQ(RunReport::Runs().size(), 1u);
+}
+
+
+// A car that leaves the road falls into nothing: the run must still end, as a finished
+// section once the line was crossed and as a loss before it.
+TEST_F(FinishTest, ACarThatDrivesOffTheEndOfTheRoadEndsTheRun)
+{
+    struct Case {
+        float roadEnd;
+        float lineX;
+        const char* end;
+        int sectionAfter;
+    };
+    for (const Case& c : {Case{12.0f, 200.0f, "lost", 1}, Case{finishX + 4.0f, finishX, "finished", 2}}) {
+        SCOPED_TRACE(c.end);
+        TearDown();
+        SetUp();
+        LogCapture log;
+        MakeRun(Flat(-50.0f, c.roadEnd), 0.0f, c.lineX);
+        MakeFinish(c.lineX);
+        // Well before the roll's own time limit would close the section.
+        DriveUntilTheEnd(Finish::rollTimeLimit);
+        EXPECT_EQ(LevelController::I->End(), c.end) << Car().transform().position().x << "," << Car().transform().position().y;
+        EXPECT_TRUE(log.Contains("LevelController: the car fell off the road"));
+        EXPECT_EQ(GameDataManager::I->SectionID(), c.sectionAfter);
+        EXPECT_EQ(RunReport::Runs().size(), 1u);
+        Seconds(Finish::rollTimeLimit);
+        EXPECT_EQ(GameDataManager::I->SectionID(), c.sectionAfter) << "the section closed twice";
+    }
 }
 
 } // namespace

@@ -167,9 +167,13 @@ void SdlBackend::SetRenderer(SDL_Renderer* created)
 void SdlBackend::Submit(SDL_Texture* texture, const Image* image, const DrawVertex* vertices, int vertexCount,
                         const int* indices, int indexCount)
 {
-    if (!image || !softwareRasteriser) {
+    if (!softwareRasteriser) {
         SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount, indices,
                            indexCount);
+        return;
+    }
+    if (!image) {
+        SubmitOnWholePixels(vertices, vertexCount, indices, indexCount);
         return;
     }
     // SDL's software triangles sample the nearest texel; its copies filter. Sprite quads go
@@ -199,6 +203,21 @@ void SdlBackend::Submit(SDL_Texture* texture, const Image* image, const DrawVert
     if (!pieces.empty()) flushPieces();
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+}
+
+// SDL's software path turns an axis-aligned pair of triangles into a rectangle, rounding
+// its corner and its size apart: neighbours meeting at a fractional pixel then part by a
+// pixel column (seams across water and flat ground). On whole pixels they meet exactly.
+void SdlBackend::SubmitOnWholePixels(const DrawVertex* vertices, int vertexCount, const int* indices, int indexCount)
+{
+    pieces.assign(vertices, vertices + vertexCount);
+    for (DrawVertex& vertex : pieces) {
+        vertex.x = std::round(vertex.x);
+        vertex.y = std::round(vertex.y);
+    }
+    SDL_RenderGeometry(renderer, nullptr, reinterpret_cast<const SDL_Vertex*>(pieces.data()), vertexCount, indices,
+                       indexCount);
+    pieces.clear();
 }
 
 void SdlBackend::Draw(const DrawList& list, Color background)

@@ -41,6 +41,7 @@ private:
     // One batch's triangles; indices count from vertices.
     void Submit(SDL_Texture* texture, const Image* image, const DrawVertex* vertices, int vertexCount,
                 const int* indices, int indexCount);
+    void SubmitOnWholePixels(const DrawVertex* vertices, int vertexCount, const int* indices, int indexCount);
     void DestroyTextures();
 
     SDL_Renderer* renderer = nullptr;

@@ -3,6 +3,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SoftwareBackend.h"
 #include "platform/render/TerrainRenderer.h"
+#include "platform/water/Water2D.h"
 
 namespace dh {
 namespace {
@@ -71,6 +72,26 @@ TEST_F(GroundAndLineTest, LineCoversItsWidthAndBoundsIncludeIt)
     line.transform().localPosition = {0.5f, 0.0f, 0.0f};
     RenderSystem::RenderInto(target);
     EXPECT_EQ(target.PixelAt(150, 140) >> 8, 0xFF0000u);
+}
+
+// Flat pieces drawn from many quads (still water, level ground) at fractional pixels: no
+// pixel column of what is behind may show between them.
+TEST_F(GroundAndLineTest, FlatSurfacesOfManyPiecesHaveNoSeams)
+{
+    auto& ground = GameObject::Create("Ground").AddComponent<TerrainRenderer>();
+    for (int i = -7; i <= 7; ++i) ground.points.push_back({float(i) * 0.1337f + 0.011f, -0.3f});
+    ground.groundColor = ground.groundDeepColor = Color::White();
+    ground.edge = TerrainRenderer::Edge::None;
+    GameObject& pool = GameObject::Create("Pool");
+    pool.transform().localPosition = {0.013f, 0.6f, 0.0f};
+    auto& water = pool.AddComponent<Water2D>();
+    water.width = 1.6f;
+    water.depth = 0.5f;
+    water.fillColor = water.edgeColor = Color::White();
+    RenderSystem::RenderInto(target);
+    for (const int row : {70, 150}) {
+        for (int x = 25; x < 175; ++x) EXPECT_NE(target.PixelAt(x, row) >> 8, 0u) << "row " << row << " x " << x;
+    }
 }
 
 } // namespace
