@@ -4,6 +4,7 @@
 
 #include "core/GameDataManager.h"
 #include "menu/MenuMusicController.h"
+#include "platform/log/Log.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/WheelJoint2D.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -11,7 +12,9 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/tween/WTween.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/random/Random.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UIParticleEmitter.h"
 
 namespace dh {
 
@@ -46,6 +49,11 @@ void CarUIObject::ReadProperties(PropertyReader& reader)
     reader.Ref("lockBase", lockBase);
     reader.Ref("lockBeam", lockBeam);
     reader.Ref("sheetImg", sheetImg);
+    reader.Ref("sheetTransitionEffect", sheetTransitionEffect);
+    reader.Ref("sheetParticles", sheetParticles);
+    reader.Ref("psStart", psStart);
+    reader.Ref("psEnd", psEnd);
+    reader.Read("dissolveDuration", dissolveDuration);
 }
 
 void CarUIObject::Awake() { CaptureRestingPose(); }
@@ -64,6 +72,9 @@ void CarUIObject::CaptureRestingPose()
         if (wheel) remember(&wheel->rectTransform());
         wheelNativeSizes.push_back(wheel ? wheel->rectTransform().sizeDelta : Vector2{});
     }
+    for (GameObject* piece : {lockBase, lockBeam}) {
+        if (RectTransform* rect = piece ? piece->rectTransform() : nullptr) lockPose.push_back({rect, rect->anchoredPosition, rect->localRotation});
+    }
 }
 
 int CarUIObject::Level(CarUpgrade kind) const { return GameDataManager::I->GetCarUpgradeLevel(carId, kind); }
@@ -72,10 +83,7 @@ void CarUIObject::Set()
 {
     CaptureRestingPose();
     if (isOnMap) {
-        const bool locked = !GameDataManager::I->IsCarUnlocked(carId);
-        for (GameObject* piece : {lockParentCG ? &lockParentCG->gameObject() : nullptr, lockBase, lockBeam, sheetImg}) {
-            if (piece) piece->SetActive(locked);
-        }
+        ShowLock(!GameDataManager::I->IsCarUnlocked(carId));
     } else {
         RestoreRestingPose();
         if (automaticWheelAnchors) SetWheelAnchors();
@@ -171,11 +179,77 @@ void CarUIObject::ToggleRigidbodies(bool on)
     for (Rigidbody2D* body : Bodies()) body->SetSimulated(on);
 }
 
-void CarUIObject::LockCar()
+void CarUIObject::LockCar() { ShowLock(true); }
+
+// A lock shown again (a progress reset) is whole: pieces back in place, the sheet undissolved.
+void CarUIObject::ShowLock(bool shown)
 {
-    for (GameObject* piece : {lockBase, lockBeam, sheetImg, lockParentCG ? &lockParentCG->gameObject() : nullptr}) {
-        if (piece) piece->SetActive(true);
+    for (GameObject* piece : {lockParentCG ? &lockParentCG->gameObject() : nullptr, lockBase, lockBeam, sheetImg}) {
+        if (piece) piece->SetActive(shown);
     }
+    if (!shown) return;
+    WTween::Kill(TweenTag(*this));
+    for (const Pose& pose : lockPose) {
+        if (Rigidbody2D* body = pose.rect->gameObject().GetComponent<Rigidbody2D>()) body->SetSimulated(false);
+        pose.rect->anchoredPosition = pose.anchoredPosition;
+        pose.rect->localRotation = pose.rotation;
+    }
+    if (lockParentCG) lockParentCG->alpha = 1.0f;
+    if (sheetTransitionEffect) sheetTransitionEffect->dissolveAmount = 0.0f;
+    if (sheetParticles) sheetParticles->gameObject().SetActive(false);
+}
+
+Rigidbody2D* CarUIObject::BodyOf(GameObject* piece) { return piece ? piece->GetComponent<Rigidbody2D>() : nullptr; }
+
+void CarUIObject::UnlockAnimation(std::function<void()> onComplete)
+{
+    Log::Info("UnlockAnimation");
+    if (MenuMusicController::I) MenuMusicController::I->PlayLockUnlockSound();
+    if (lockParentCG) {
+        WTween::FadeGroup(*lockParentCG, 0.0f, 2.5f).SetEase(Ease::InExpo).SetTarget(TweenTag(*this));
+        GameObject* overlay = &lockParentCG->gameObject();
+        WTween::DelayedCall(5.0f, [overlay] { overlay->SetActive(false); }).SetTarget(TweenTag(*this));
+    }
+    if (Rigidbody2D* beam = BodyOf(lockBeam)) {
+        const int side = Random::Range(0, 2) == 0 ? Random::Range(2, 7) : Random::Range(-7, -2);
+        beam->SetSimulated(true);
+        beam->AddForce({static_cast<float>(side), 80.0f});
+        beam->AddTorque(-4.0f, ForceMode2D::Impulse);
+    }
+    if (Rigidbody2D* base = BodyOf(lockBase)) {
+        base->SetSimulated(true);
+        base->AddForce({0.0f, 50.0f});
+        base->AddTorque(1.0f, ForceMode2D::Impulse);
+    }
+    WTween::DelayedCall(1.5f, [this, done = std::move(onComplete)]() mutable { SweepSheet(std::move(done)); }).SetTarget(TweenTag(*this));
+}
+
+void CarUIObject::SweepSheet(std::function<void()> onComplete)
+{
+    if (MenuMusicController::I) MenuMusicController::I->PlayPlachtaSound();
+    const Vector2 from = psStart ? Vector2(psStart->position()) : Vector2{};
+    const Vector2 to = psEnd ? Vector2(psEnd->position()) : from;
+    if (sheetParticles) {
+        sheetParticles->gameObject().SetActive(true);
+        Vector3 at = sheetParticles->transform().position();
+        at.x = from.x;
+        sheetParticles->transform().SetPosition(at);
+        sheetParticles->Play();
+    }
+    WTween::Float(0.0f, 1.0f, dissolveDuration, [this, from, to](float f) {
+        if (sheetParticles) {
+            const Vector2 at = Vector2::Lerp(from, to, f);
+            sheetParticles->transform().SetPosition({at.x, at.y, sheetParticles->transform().position().z});
+            if (f > 0.9f && sheetParticles->isPlaying()) sheetParticles->Stop();
+        }
+        // The toolkit's dissolve counts the other way: 0 whole, 1 gone.
+        if (sheetTransitionEffect) sheetTransitionEffect->dissolveAmount = f;
+    })
+        .SetDelay(0.1f * dissolveDuration)
+        .SetTarget(TweenTag(*this))
+        .OnComplete([done = std::move(onComplete)] {
+            if (done) done();
+        });
 }
 
 void CarUIObject::AnimatePurchasedUpgrades(const std::map<CarUpgrade, int>& purchased, int carID)

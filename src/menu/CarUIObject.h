@@ -15,6 +15,7 @@ class CanvasGroup;
 class RectTransform;
 class Rigidbody2D;
 class UIImage;
+class UIParticleEmitter;
 
 // One car drawn as a layered interface picture: body, wheels and the parts its saved
 // upgrade levels bring. The garage instance stands on the floor and can drop in from
@@ -42,6 +43,11 @@ public:
     GameObject* lockBase = nullptr;
     GameObject* lockBeam = nullptr;
     GameObject* sheetImg = nullptr;
+    UIImage* sheetTransitionEffect = nullptr;  // the sheet's picture, dissolved away on unlock
+    UIParticleEmitter* sheetParticles = nullptr;
+    RectTransform* psStart = nullptr;
+    RectTransform* psEnd = nullptr;
+    float dissolveDuration = 5.0f;
 
     // Height the bought parts fall from; the menu sets it to its car canvas's height.
     static inline float partDropHeight = 1080.0f;
@@ -53,6 +59,8 @@ public:
     void SetUgrades();
     void ToggleRigidbodies(bool on);
     void LockCar();
+    // On a map card: the lock flies off, then dust sweeps over the sheet as it dissolves.
+    void UnlockAnimation(std::function<void()> onComplete);
     // Fits the parts bought since the upgrade window opened: parts fall into place, then
     // the car dips, drills and springs back.
     void AnimatePurchasedUpgrades(const std::map<CarUpgrade, int>& purchased, int carID);
@@ -76,6 +84,9 @@ private:
     void RestoreRestingPose();
     Tween DropPart(RectTransform& part);
     std::vector<Rigidbody2D*> Bodies() const;
+    void ShowLock(bool shown);
+    void SweepSheet(std::function<void()> onComplete);
+    static Rigidbody2D* BodyOf(GameObject* piece);
 
     struct Pose {
         RectTransform* rect;
@@ -84,6 +95,7 @@ private:
     };
     bool poseCaptured = false;
     std::vector<Pose> restingPose;
+    std::vector<Pose> lockPose;
     std::vector<Vector2> wheelNativeSizes;
     std::vector<std::string> wheelSpriteNames;
 };

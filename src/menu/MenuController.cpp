@@ -10,7 +10,8 @@
 #include "localization/MenuTextController.h"
 #include "localization/TextManager.h"
 #include "menu/CarUIObject.h"
-#include "menu/MapController.h"
+#include "map/ChestsUIController.h"
+#include "map/MapController.h"
 #include "menu/MenuMusicController.h"
 #include "menu/UpgradePanelController.h"
 #include "menu/UpgradeUIObject.h"
@@ -570,7 +571,7 @@ void MenuController::HandleBackKey()
 {
     if (GameDataManager::ShowTutorial() || QuestOnboardingPending()) return;
     if (!IsMapShown()) CloseActualWindow();
-    else MapOut();
+    else if (!MapController::I || !MapController::I->mapTutorialInProgress) MapOut();
 }
 
 std::string MenuController::FormatAmount(long long amount)
@@ -778,6 +779,7 @@ void MenuController::LanguageChanged()
 {
     SetStageName();
     if (settingsTitleText) settingsTitleText->text = TextManager::settingsText;
+    if (ChestsUIController::I) ChestsUIController::I->UpdateUI();
     if (QuestWindow::I) QuestWindow::I->UpdateItems();
 }
 

@@ -6,7 +6,7 @@
 #include "localization/MenuTextController.h"
 #include "localization/TextManager.h"
 #include "menu/CarUIObject.h"
-#include "menu/MapController.h"
+#include "map/MapController.h"
 #include "menu/MenuController.h"
 #include "menu/MenuMusicController.h"
 #include "menu/UpgradePanelController.h"

@@ -49,6 +49,8 @@ TEST_F(MenuControllerTest, AfterARunTheMenuOpensOnTheMapAndConsumesOnlyItsOwnFla
 
 TEST_F(MenuControllerTest, TheBackKeyTogglesTheQuitWindowAndClosesWhatIsOnTop)
 {
+    // The map's first-visit onboarding holds the key on the map; the map's tests cover it.
+    prefs.SetInt("completedMapTutorial", 1);
     OpenMenu();
     Back();
     runner.StepSeconds(0.5f);

@@ -6,7 +6,7 @@
 #include "core/CoreFixture.h"
 #include "localization/TextManager.h"
 #include "menu/CarUIObject.h"
-#include "menu/MapController.h"
+#include "map/MapController.h"
 #include "menu/MenuController.h"
 #include "menu/UpgradePanelController.h"
 #include "menu/UpgradeUIObject.h"

@@ -263,6 +263,8 @@ def bar_canvas():
         label("stageText", "STAGE 1-1", 56, stretch(10), SAND)])
     top = obj("TopBar", rect((0, 0), (0, 150), (0, 1), (1, 1), (0.5, 1)), [img("ui/white", "#1E140E99")], [
         coin_row, gem_row, stage,
+        obj("ChestCount", rect((0, -175), (230, 70), (0.5, 1), (0.5, 1)), [img("ui/panel", imageType=1, border=30)], [
+            obj("garageChestText", stretch(8), [text("0/0 <sprite=0>", 40, iconSet=["hud/icon_chest"])])]),
         button("settingsBtn", rect((-90, -70), (120, 120), (1, 1), (1, 1)), "ui/panel", icon="menu/icon_settings", icon_size=(92, 92)),
         button("storeBtn", rect((-240, -70), (120, 120), (1, 1), (1, 1)), "ui/panel", icon="icons/coin", active=False),
         quest_ui.quests_button(sys.modules[__name__])])
@@ -285,33 +287,151 @@ def bar_canvas():
         top, play, mapb, upgrade_bar])
 
 
+def level_themes():
+    """Sky colours of every level, read from the level generator's theme table (level 1 first)."""
+    with open(os.path.join(ROOT, "tools", "levelgen", "Theme.cpp")) as f:
+        rows = re.findall(r'\{"(\w+)", "(#[0-9A-Fa-f]{6})", "(#[0-9A-Fa-f]{6})"', f.read())
+    return [{"name": n, "skyTop": top, "skyBottom": bottom} for n, top, bottom in rows[1:]]
+
+
+ART_Y, ART_H = 75, 450  # the card's picture window
+CHECKPOINT_SPRITES = ["map/checkpoint_1", "map/checkpoint_2", "map/checkpoint_3", "map/checkpoint_locked",
+                      "map/checkpoint_locked_last"]
+
+
+def marker_heights(level):
+    """Where the road crosses a card: it climbs and dips from card to card."""
+    wave = [60, 120, 40, 100, 150, 50, 110, 70, 135, 45, 105, 80, 60]
+    return [wave[level - 1], (wave[level - 1] + wave[level]) / 2 + 35, wave[level]]
+
+
+def card_art(level, theme, backgrounds):
+    far, near = backgrounds
+    hills = obj("Hills", stretch(), [], [
+        obj("Far", rect((0, 60), (0, 250), (0, 0), (1, 0), (0.5, 0)), [img(far)]),
+        obj("Near", rect((0, 0), (0, 210), (0, 0), (1, 0), (0.5, 0)), [img(near)])])
+    markers = [obj(f"Marker{s + 1}", rect((x, y), (80, 80))) for s, (x, y) in
+               enumerate(zip((-175, 0, 175), marker_heights(level)))]
+    # As wide as the card less its frame: wide screens get wide cards.
+    return obj("Art", rect((0, ART_Y), (-90, ART_H), (0, 0.5), (1, 0.5)), [img("ui/white", theme["skyBottom"]), {"type": "Mask"}], [
+        obj("SkyTop", stretch(), [img("map/sky", theme["skyTop"])]), hills] + markers)
+
+
+def chest_panel(level):
+    panel = {"type": "MapChestPanel", "card": "..", "background": ".", "progressText": "progressText",
+             "rewardText": "normalAndClaimed/rewardText", "claimButtonText": f"ChestClaim_{level}/claimButtonText",
+             "claimButton": f"ChestClaim_{level}", "normalAndClaimedGO": "normalAndClaimed", "claimParticles": "ClaimParticles"}
+    sparkles = {"type": "UIParticleEmitter", "sprite": "icons/gem", "playOnAwake": False, "loop": False, "duration": 0.4,
+                "useUnscaledTime": True, "startLifetime": [0.6, 1.0], "startSpeed": [250, 520], "startSize": [26, 44],
+                "rateOverTime": 90, "shapeRadius": 40, "spread": 360, "gravityModifier": 0.6, "maxParticles": 40}
+    return obj("ChestPanel", rect((0, -268), (-90, 170), (0, 0.5), (1, 0.5)), [img("map/chest_panel", imageType=1, border=40), panel], [
+        obj("progressText", rect((0, 38), (480, 64)), [text("0/0 <sprite=0>", 46, DARK, outlineWidth=0,
+                                                          iconSet=["hud/icon_chest", "map/tick"])]),
+        obj("normalAndClaimed", stretch(), [], [
+            obj("rewardText", rect((0, -36), (480, 60)), [text("", 40, DARK, outlineWidth=0, autoSize=True, fontSizeMin=22)])]),
+        button(f"ChestClaim_{level}", rect((0, -36), (360, 76)), "ui/button_green", active=False, children=[
+            label("claimButtonText", "", 40, stretch(10), autoSize=True, fontSizeMin=22)]),
+        obj("ClaimParticles", rect((0, 0), (10, 10)), [sparkles], active=False)])
+
+
+def map_card(level, theme, backgrounds, size):
+    car = level - 1
+    w, h, lowest = size
+    scale = round(min(0.75, 330.0 / w, 150.0 / h), 2)
+    car_y = ART_Y - ART_H / 2 + 28 - lowest * scale
+    car_obj = {"prefab": f"menu/car_ui_{car}", "name": "Car", "scale": [scale, scale, 1], "rect": rect((0, car_y), (w, h)),
+               "overrides": {"": {"CarUIObject": {"isOnMap": True, "lockParentCG": "../Lock", "lockBase": "../Lock/Base",
+                                                  "lockBeam": "../Lock/Beam", "sheetImg": "../Sheet",
+                                                  "sheetTransitionEffect": "../Sheet", "sheetParticles": "../SheetDust",
+                                                  "psStart": "../PsStart", "psEnd": "../PsEnd"}}}}
+    sheet_y = ART_Y - ART_H / 2 + 105
+    # Light: the unlock's pushes are in canvas units and must throw the pieces clear.
+    piece = {"type": "Rigidbody2D", "bodyType": "dynamic", "mass": 0.001, "simulated": False}
+    dust = {"type": "UIParticleEmitter", "sprite": "fx/puff", "playOnAwake": False, "loop": True, "useUnscaledTime": True,
+            "startLifetime": [0.5, 1.1], "startSpeed": [60, 160], "startSize": [40, 90], "rateOverTime": 70,
+            "shapeRadius": 70, "direction": 90, "spread": 80, "startColor": [[0, "#E8DCC0"], [1, "#B9A886"]], "maxParticles": 120}
+    card = {"type": "MapCardUIObject", "levelID": level, "carId": car, "carUIObject": "Car",
+            "checkpointMarkers": [f"Art/Marker{s}" for s in (1, 2, 3)], "topPartRT": "TopPart", "background": "Art/Hills",
+            "mapChestPanel": "ChestPanel"}
+    return obj(f"Card{level}", rect((0, 0), (560, 760)), [img("ui/panel", imageType=1, border=44), card], [
+        card_art(level, theme, backgrounds),
+        obj("TopPart", rect((0, 338), (300, 84)), [img("ui/header", imageType=1, border=40)], [
+            label("LevelText", f"{level}", 70, stretch(), SAND)]),
+        chest_panel(level),
+        car_obj,
+        obj("Sheet", rect((0, sheet_y), (360, 210)), [img("menu/sheet")]),
+        obj("Lock", rect((0, sheet_y + 10), (150, 200)), [{"type": "CanvasGroup", "blocksRaycasts": False}], [
+            obj("Beam", rect((0, 62), (110, 90)), [img("map/lock_beam"), dict(piece)]),
+            obj("Base", rect((0, -20), (150, 110)), [img("map/lock_base"), dict(piece)])]),
+        obj("SheetDust", rect((-170, sheet_y), (10, 10)), [dust], active=False),
+        obj("PsStart", rect((-170, sheet_y), (10, 10))),
+        obj("PsEnd", rect((170, sheet_y), (10, 10)))])
+
+
+def road_layer():
+    checkpoint = obj("CheckpointTemplate", rect((0, 0), (84, 84)), [
+        img(CHECKPOINT_SPRITES[3], ray=True), {"type": "Button"},
+        {"type": "CheckpointUIObject", "checkpointImg": ".", "checkpointButton": ".", "checkpointSprites": CHECKPOINT_SPRITES}],
+        active=False)
+    marker = obj("Marker", rect((0, 0), (130, 130)), [], [
+        obj("Glow", rect((0, 0), (170, 170)), [img("ui/glow", "#FFE27080")], scale=1.1),
+        obj("Ring", rect((0, 0), (130, 130)), [img("map/marker")])])
+    fill_line = {"type": "UIPolyline", "thickness": 14, "color": "#F3D35B", "raycastTarget": False}
+    return obj("Road", stretch(), [{"type": "LayoutElement", "ignoreLayout": True}], [
+        obj("RoadBed", stretch(), [{"type": "UIPolyline", "thickness": 30, "color": "#3A302AE0", "raycastTarget": False}]),
+        obj("RoadFill", rect((0, 0), (0, 2400), (0, 0.5), (0, 0.5), (0, 0.5)), [{"type": "Mask"}], [
+            obj("RoadFillLine", rect((0, 0), (20000, 2400), (0, 0.5), (0, 0.5), (0, 0.5)), [fill_line])]),
+        obj("LeftSidePoint", rect((0, 0), (10, 10), (0, 0.5), (0, 0.5))),
+        obj("Checkpoints", stretch(), [], [checkpoint, marker])])
+
+
 def map_canvas(car_sizes):
-    cards = []
-    for level in range(1, CARS + 1):
-        car = level - 1
-        w, h, _ = car_sizes[car]
-        scale = round(min(1.0, 420.0 / w), 2)
-        car_obj = {"prefab": f"menu/car_ui_{car}", "name": "Car", "scale": [scale, scale, 1],
-                   "rect": rect((0, -170), (w, h)),
-                   "overrides": {"": {"CarUIObject": {"isOnMap": True, "lockParentCG": "../Lock", "sheetImg": "../Sheet"}}}}
-        cards.append(obj(f"Card{level}", rect((0, 0), (560, 760)), [img("menu/map_card"), {"type": "MapCardUIObject", "levelID": level,
-                                                                                             "carId": car, "carUIObject": "Car"}], [
-            obj("TopPart", rect((0, 290), (500, 110)), [], [label("LevelText", f"{level}", 96, stretch(), SAND)]),
-            car_obj,
-            obj("Sheet", rect((0, -160), (480, 280)), [img("menu/sheet")]),
-            obj("Lock", rect((0, -150), (150, 175)), [img("menu/lock"), {"type": "CanvasGroup"}])]))
+    themes = level_themes()
+    cards = [map_card(level, themes[level - 1], load(f"assets/data/levels/level_{level}.json")["backgroundSprites"],
+                      car_sizes[level - 1]) for level in range(1, CARS + 1)]
     strip = obj("Strip", rect((0, 0), (0, 0), (0, 0), (0, 1), (0, 0.5)), [
-        {"type": "HorizontalLayoutGroup", "spacing": 0, "paddingTop": 40}, {"type": "ContentSizeFitter", "fitHorizontal": True}], cards)
-    scroll = obj("Cards", rect((0, -40), (-80, -260), (0, 0), (1, 1)), [
+        {"type": "HorizontalLayoutGroup", "spacing": 0}, {"type": "ContentSizeFitter", "fitHorizontal": True}],
+        cards + [road_layer()])
+    view = rect((0, -40), (-80, -260), (0, 0), (1, 1))
+    scroll = obj("Cards", view, [
         img("ui/white", "#00000001", True), {"type": "Mask"},
         {"type": "ScrollRect", "content": "Strip", "horizontal": True, "vertical": False}], [strip])
-    mapc = {"type": "MapController", "map": ".", "itemsVisibleAtOnce": 3,
-            "mapCardUIObjects": [f"Cards/Strip/Card{lv}" for lv in range(1, CARS + 1)], "mapCardsScrollRect": "Cards",
-            "cardListHLG": "Cards/Strip", "cardListCSF": "Cards/Strip", "mapGarageBtn": "mapGarageBtn"}
-    return obj("MapCanvas", {}, [{"type": "Canvas", "matchWidthOrHeight": 1, "sortingOrder": 2}], [
-        obj("Map", stretch(), [img("ui/white", "#2A211C", True), mapc], [
+    # The lines share the strip's height, so a card child's y is a line's y.
+    lines = obj("Lines", view, [], [
+        obj("TopLine", rect((0, 0), (0, 14), (0, 0.5), (1, 0.5)), [img("ui/white", "#1E140E")]),
+        obj("BottomLine", rect((0, 0), (0, 196), (0, 0.5), (1, 0.5)), [img("ui/white", "#1E140EAA")])])
+    hand = obj("Hand", rect((260, -60), (150, 180)), [
+        img("map/hand", "#FFFFFF00"),
+        {"type": "KeyframeAnimation", "playAutomatically": False,
+         "clips": [{"name": "swipe", "loop": True, "position": [[0, 260, -60], [0.3, 260, -60], [1.3, -260, -60], [1.8, -260, -60]],
+                    "alpha": [[0, 0], [0.25, 1], [1.4, 1], [1.8, 0]]}]}])
+    tutorial = obj("MapTutorial", stretch(), [{"type": "CanvasGroup", "blocksRaycasts": False, "interactable": False}],
+                   [hand], active=False)
+    chest_text = obj("ChestTextTemplate", rect((0, 0), (170, 46)), [
+        text("0/0 <sprite=0>", 34, iconSet=["hud/icon_chest"])], active=False)
+    mapc = {"type": "MapController", "map": "Map", "itemsVisibleAtOnce": 3, "canvas": ".", "mapFader": "Map/mapFader",
+            "mapCardUIObjects": [f"Map/Cards/Strip/Card{lv}" for lv in range(1, CARS + 1)], "mapCardsScrollRect": "Map/Cards",
+            "cardListHLG": "Map/Cards/Strip", "cardListCSF": "Map/Cards/Strip", "mapGarageBtn": "Map/mapGarageBtn",
+            "topLine": "Map/Lines/TopLine", "bottomLine": "Map/Lines/BottomLine",
+            "checkpointsParent": "Map/Cards/Strip/Road/Checkpoints",
+            "checkpointTemplate": "Map/Cards/Strip/Road/Checkpoints/CheckpointTemplate",
+            "actualCheckpointMarker": "Map/Cards/Strip/Road/Checkpoints/Marker",
+            "actualCheckpointGlowImg": "Map/Cards/Strip/Road/Checkpoints/Marker/Glow",
+            "roadLR": "Map/Cards/Strip/Road/RoadBed", "roadFill": "Map/Cards/Strip/Road/RoadFill",
+            "roadFillLR": "Map/Cards/Strip/Road/RoadFill/RoadFillLine", "leftSidePoint": "Map/Cards/Strip/Road/LeftSidePoint",
+            "mapTutorial": "Map/MapTutorial", "mapTutorialHand": "Map/MapTutorial/Hand",
+            "mapTutorialAnimation": "Map/MapTutorial/Hand", "chestTextTemplate": "Map/ChestTextTemplate"}
+    chests = {"type": "ChestsUIController", "chestsPanelNormal": "map/chest_panel", "chestsPanelGreyscale": "map/chest_panel_grey",
+              "brownNormalColor": "#5E514A", "claimedProgressColor": "#4E6A1E", "claimedRewardColor": "#3A302A",
+              "garageChestText": "/BarCanvas/TopBar/ChestCount/garageChestText"}
+    return obj("MapCanvas", {}, [{"type": "Canvas", "matchWidthOrHeight": 1, "sortingOrder": 2}, mapc, chests], [
+        obj("Map", stretch(), [img("ui/white", "#2A211C", True)], [
             obj("Sky", stretch(), [img("scenes/loading_bg", "#FFFFFF88")]),
+            lines,
             scroll,
+            tutorial,
+            chest_text,
+            fader("mapFader"),
             button("mapGarageBtn", rect((-300, 110), (440, 150), (1, 0), (1, 0)), "ui/button_green", caption="GARAGE",
                    caption_size=66)])])
 

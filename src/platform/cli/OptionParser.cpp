@@ -122,7 +122,7 @@ const std::vector<Flag>& Flags()
         {"--now", "\"YYYY-MM-DD HH:MM:SS\"", "the wall clock starts at this local time and runs on", ApplyNow},
         {"--seed", "N", "seed of the random source", ApplySeed},
         {"--script", "FILE",
-         "timed input, one command a line: <seconds> press|release gas|turbo|left|right, tap <object>, "
+         "timed input, one command a line: <seconds> press|release gas|turbo|left|right, tap <object>, swipe <object> <dx> <dy>, "
          "key back, clock +3h|+90m|+30s, screenshot FILE, quit",
          Text(&Options::scriptPath)},
         {"--autopilot", nullptr,

@@ -43,6 +43,14 @@ std::string CheckArguments(std::string_view name, std::string_view rest, std::ve
     } else if (name == "tap" || name == "screenshot") {
         // An object path or a file name may contain blanks: the rest of the line is one argument.
         if (rest.empty()) return std::string(name) + (name == "tap" ? " needs an object path or name" : " needs a file");
+    } else if (name == "swipe") {
+        const size_t dyAt = rest.find_last_of(" \t");
+        const size_t dxAt = dyAt == std::string_view::npos ? dyAt : Trim(rest.substr(0, dyAt)).find_last_of(" \t");
+        if (dxAt == std::string_view::npos) return "swipe needs an object path or name and two distances";
+        const std::string_view dx = Trim(rest.substr(dxAt, dyAt - dxAt)), dy = Trim(rest.substr(dyAt));
+        if (!NumberText::ToDouble(dx) || !NumberText::ToDouble(dy)) return "swipe needs two distances in pixels after the object";
+        args = {std::string(Trim(rest.substr(0, dxAt))), std::string(dx), std::string(dy)};
+        return {};
     } else if (name == "quit") {
         if (!rest.empty()) return "quit takes no arguments";
         return {};

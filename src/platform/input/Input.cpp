@@ -28,6 +28,7 @@ struct State {
     std::vector<std::pair<int, Input::ButtonListener>> listeners;
     int nextListenerId = 1;
     Input::TapHandler tapHandler;
+    Input::SwipeHandler swipeHandler;
     std::vector<std::pair<SDL_FingerID, int>> fingers;
     int backReleaseCountdown = 0;
     GamepadMapper pads;
@@ -172,6 +173,9 @@ void Input::RegisterScriptCommands()
     ScriptCommands::Register("press", [](const ScriptCommand& c) { PressButton(FirstArgument(c)); });
     ScriptCommands::Register("release", [](const ScriptCommand& c) { ReleaseButton(FirstArgument(c)); });
     ScriptCommands::Register("tap", [](const ScriptCommand& c) { Tap(FirstArgument(c)); });
+    ScriptCommands::Register("swipe", [](const ScriptCommand& c) {
+        if (c.args.size() == 3) Swipe(c.args[0], {std::stof(c.args[1]), std::stof(c.args[2])});
+    });
     ScriptCommands::Register("key", [](const ScriptCommand&) { PressBack(); });
 }
 
@@ -234,6 +238,15 @@ bool Input::Tap(std::string_view pathOrName)
     }
     if (S().tapHandler(pathOrName)) return true;
     Log::Error("tap " + std::string(pathOrName) + ": no such interface element");
+    return false;
+}
+
+void Input::SetSwipeHandler(SwipeHandler handler) { S().swipeHandler = std::move(handler); }
+
+bool Input::Swipe(std::string_view pathOrName, Vector2 by)
+{
+    if (S().swipeHandler && S().swipeHandler(pathOrName, by)) return true;
+    Log::Error("swipe " + std::string(pathOrName) + ": no such interface element");
     return false;
 }
 

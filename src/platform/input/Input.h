@@ -56,9 +56,15 @@ public:
     using TapHandler = std::function<bool(std::string_view pathOrName)>;
     static void SetTapHandler(TapHandler handler);
     static bool Tap(std::string_view pathOrName);
+    // A finger put down on an element, dragged by (dx, dy) screen pixels over a few frames
+    // and lifted: how a script scrolls a view.
+    using SwipeHandler = std::function<bool(std::string_view pathOrName, Vector2 by)>;
+    static void SetSwipeHandler(SwipeHandler handler);
+    static bool Swipe(std::string_view pathOrName, Vector2 by);
     // The back key down now and up a frame later.
     static void PressBack();
-    // press/release <button>, tap <path or name>, key back (done at start-up).
+    // press/release <button>, tap <path or name>, swipe <path or name> <dx> <dy>, key back
+    // (done at start-up).
     static void RegisterScriptCommands();
 
     static void InjectPointerDown(int id, Vector2 position);

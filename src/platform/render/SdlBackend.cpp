@@ -63,6 +63,14 @@ struct SpriteQuad {
     const DrawVertex* color;
 };
 
+// SDL rounds a copy's corner and size apart, so pieces meeting at a fractional pixel (the
+// nine slices of a stretched panel) part by a pixel; edges on whole pixels meet exactly.
+SDL_FRect OnWholePixels(const SDL_FRect& r)
+{
+    const float left = std::round(r.x), top = std::round(r.y);
+    return {left, top, std::round(r.x + r.w) - left, std::round(r.y + r.h) - top};
+}
+
 bool AsSpriteQuad(const DrawVertex* v, const int* i, int width, int height, SpriteQuad& quad)
 {
     if (i[3] != i[0] || i[4] != i[2]) return false;
@@ -81,6 +89,7 @@ bool AsSpriteQuad(const DrawVertex* v, const int* i, int width, int height, Spri
     if (!rectangular || !parallel || !straightTexture) return false;
     const float cx = (topLeft.x + bottomRight.x) * 0.5f, cy = (topLeft.y + bottomRight.y) * 0.5f;
     quad.target = {cx - across * 0.5f, cy - down * 0.5f, across, down};
+    if (ay == 0.0f) quad.target = OnWholePixels(quad.target);
     const float u0 = std::min(topLeft.u, topRight.u), v0 = std::min(topLeft.v, bottomLeft.v);
     quad.source = {int(std::lround(u0 * width)), int(std::lround(v0 * height)),
                    int(std::lround(std::fabs(topRight.u - topLeft.u) * width)),

@@ -16,8 +16,14 @@ namespace dh {
 
 namespace {
 
+struct Gesture {
+    Vector2 from, by;
+    int step = 0;
+};
+
 struct EventState {
     std::map<int, PointerEventData> tracked;
+    std::vector<Gesture> swipes;
     int hook = 0;
 };
 
@@ -135,6 +141,7 @@ void EventSystem::Install()
     EventState& state = S();
     if (state.hook == 0) state.hook = GameLoop::AddHook(GameLoop::Stage::Input, Process);
     Input::SetTapHandler(Tap);
+    Input::SetSwipeHandler(Swipe);
 }
 
 std::vector<GameObject*> EventSystem::RaycastAll(Vector2 screenPoint) { return Canvas::RaycastAll(screenPoint); }
@@ -162,6 +169,14 @@ void EventSystem::Process()
     }
     // Pointers the input forgot (a reset) end without a click.
     std::erase_if(state.tracked, [](const auto& entry) { return Input::GetPointer(entry.first) == nullptr; });
+    // Injected now, a swipe's next move arrives with the next frame's input.
+    for (Gesture& swipe : state.swipes) {
+        ++swipe.step;
+        const Vector2 at = swipe.from + swipe.by * (static_cast<float>(std::min(swipe.step, swipeFrames)) / swipeFrames);
+        if (swipe.step <= swipeFrames) Input::InjectPointerMove(SwipePointer, at);
+        else Input::InjectPointerUp(SwipePointer, at);
+    }
+    std::erase_if(state.swipes, [](const Gesture& swipe) { return swipe.step > swipeFrames; });
 }
 
 bool EventSystem::Tap(std::string_view pathOrName)
@@ -177,6 +192,23 @@ bool EventSystem::Tap(std::string_view pathOrName)
     return true;
 }
 
-void EventSystem::Reset() { S().tracked.clear(); }
+bool EventSystem::Swipe(std::string_view pathOrName, Vector2 by)
+{
+    GameObject* element = FindElement(pathOrName);
+    if (!element) return false;
+    RectTransform& rt = *element->rectTransform();
+    const Vector2 centre = rt.TransformPoint(rt.rect().center());
+    Input::InjectPointerDown(SwipePointer, centre);
+    S().swipes.push_back({centre, by});
+    Log::Info("swipe " + std::string(pathOrName) + " by " + std::to_string(static_cast<int>(by.x)) + ", " +
+              std::to_string(static_cast<int>(by.y)));
+    return true;
+}
+
+void EventSystem::Reset()
+{
+    S().tracked.clear();
+    S().swipes.clear();
+}
 
 } // namespace dh

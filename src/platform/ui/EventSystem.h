@@ -26,6 +26,8 @@ public:
     // A pointer down and up at the centre of the element found by path or name; false when
     // no active interface element has it.
     static bool Tap(std::string_view pathOrName);
+    // A drag from the element's centre by `by` pixels, spread over swipeFrames frames.
+    static bool Swipe(std::string_view pathOrName, Vector2 by);
     // The object a press at a point goes to (the hit element or the nearest parent with a
     // pointer handler); nullptr when nothing takes it.
     static GameObject* PressTarget(Vector2 screenPoint);
@@ -33,6 +35,8 @@ public:
     static void Reset();
     // The pointer id script taps use, apart from the mouse and real fingers.
     static constexpr int TapPointer = 99;
+    static constexpr int SwipePointer = 98;
+    static constexpr int swipeFrames = 12;
 };
 
 } // namespace dh

@@ -17,7 +17,7 @@ namespace {
 bool SameSettings(const TextLayout::Settings& a, const TextLayout::Settings& b)
 {
     return a.fontSize == b.fontSize && a.fontStyle == b.fontStyle && a.color == b.color && a.alignment == b.alignment &&
-           a.maxWidth == b.maxWidth && a.outlineWidth == b.outlineWidth && a.outlineColor == b.outlineColor;
+           a.maxWidth == b.maxWidth && a.outlineWidth == b.outlineWidth && a.outlineColor == b.outlineColor && a.iconSet == b.iconSet;
 }
 
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
@@ -35,6 +35,7 @@ TextLayout::Settings Text::CurrentSettings() const
     s.maxWidth = wrapping ? rectTransform().rect().width : 0.0f;
     s.outlineWidth = outlineWidth;
     s.outlineColor = outlineColor;
+    s.iconSet = iconSet;
     return s;
 }
 
@@ -186,6 +187,7 @@ void Text::ReadProperties(PropertyReader& reader)
     reader.Read("outlineColor", outlineColor);
     reader.Read("autoSize", autoSize);
     reader.Read("fontSizeMin", fontSizeMin);
+    reader.Read("iconSet", iconSet);
 }
 
 } // namespace dh

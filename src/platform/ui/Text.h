@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/render/TextLayout.h"
 #include "platform/ui/Graphic.h"
@@ -25,6 +26,8 @@ public:
     // Shrinks the font (down to fontSizeMin) until the whole text fits the rect.
     bool autoSize = false;
     float fontSizeMin = 24.0f;
+    // Pictures for <sprite=N>, N indexing this list (coin and gem unless a label says else).
+    std::vector<std::string> iconSet = TextLayout::DefaultIcons();
 
     // Layout of the current text, rebuilt when anything that shapes it changed.
     const TextLayout& layout();

@@ -24,6 +24,7 @@ TEST(ScriptParserTest, ReadsEveryCommand)
         {"4 clock +3h", 4.0, "clock", {"+3h"}},
         {"5 screenshot out/frame 1.png", 5.0, "screenshot", {"out/frame 1.png"}},
         {"6 quit", 6.0, "quit", {}},
+        {"7 swipe Map/Cards Strip -600 0", 7.0, "swipe", {"Map/Cards Strip", "-600", "0"}},
     };
     for (const Case& c : cases) {
         const ScriptParser::Line line = ScriptParser::ParseLine(c.line);
@@ -42,7 +43,8 @@ TEST(ScriptParserTest, ReadsEveryCommand)
 TEST(ScriptParserTest, RejectsBadLines)
 {
     for (const char* bad : {"press gas", "-1 press gas", "1", "1 press", "1 press brake", "1 key escape", "1 clock 3h",
-                            "1 clock +3d", "1 clock +h", "1 tap", "1 screenshot", "1 quit now", "1 jump"}) {
+                            "1 clock +3d", "1 clock +h", "1 tap", "1 screenshot", "1 quit now", "1 jump", "1 swipe Cards", "1 swipe Cards -600",
+                            "1 swipe Cards left 0"}) {
         const ScriptParser::Line line = ScriptParser::ParseLine(bad);
         EXPECT_FALSE(line.command) << bad;
         EXPECT_FALSE(line.error.empty()) << bad;

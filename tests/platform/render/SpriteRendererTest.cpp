@@ -1,8 +1,12 @@
+#include <SDL.h>
+
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "RenderFixture.h"
 #include "platform/log/Log.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Image.h"
 #include "platform/render/NullBackend.h"
 #include "platform/render/RenderSystem.h"
@@ -163,6 +167,26 @@ TEST_F(SpriteRendererTest, BrokenAtlasFilesAreLoggedNotFatal)
     EXPECT_TRUE(SpriteAtlas::Get("absent/z").placeholder);
     EXPECT_TRUE(log.Contains("bad_missing.png"));
     EXPECT_TRUE(log.Contains("absent.atlas"));
+}
+
+// Pieces of one picture laid edge to edge at fractional pixels (a stretched panel's nine
+// slices): what is behind must not show between them.
+TEST_F(SpriteRendererTest, PiecesMeetingAtAFractionalPixelLeaveNoGap)
+{
+    Image white(8, 8);
+    std::memset(white.surface()->pixels, 0xFF, static_cast<size_t>(white.surface()->pitch) * 8);
+    white.Touch();
+    const Sprite piece{"white", &white, {0.0f, 0.0f, 8.0f, 8.0f}};
+    DrawList list;
+    list.Begin({0.0f, 0.0f}, 100.0f, 0.0f, 200, 200);
+    const float width = 7.3f;
+    for (int k = 0; k < 20; ++k) {
+        const float left = 10.4f + width * static_cast<float>(k), right = left + width;
+        const Vector2 corners[4] = {{left, 80.6f}, {right, 80.6f}, {right, 50.2f}, {left, 50.2f}};
+        list.AddPixelSprite(piece, corners, Color::White());
+    }
+    target.Draw(list, Color::Black());
+    for (int x = 11; x < 155; ++x) EXPECT_NE(Rgb(target.PixelAt(x, 65)), 0u) << x;
 }
 
 } // namespace
