@@ -1,9 +1,12 @@
 #include "app/Autopilot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "hud/LevelUIController.h"
 #include "hud/ResultScreenController.h"
+#include "platform/app/Application.h"
+#include "platform/cli/Options.h"
 #include "platform/ui/Button.h"
 #include "platform/input/Input.h"
 #include "platform/loop/GameLoop.h"
@@ -80,15 +83,26 @@ void Autopilot::SteerUpright(const CarController& car, float tilt)
     Hold("left", off < -limit, leftHeld);
 }
 
-// Once the results have counted everything, the garage button goes on.
+// Once the results have counted everything, the garage button goes on, or the game ends
+// when it was asked to stop after this many runs.
 bool Autopilot::LeaveCountedResults(LevelController* run)
 {
     ResultScreenController* results = ResultScreenController::I;
     if (!run || !results || !results->IsOpen()) return false;
     if (results->IsCountingDone() && results->garageButton && results->garageButton->IsInteractable()) {
         run->ClickButton(results->garageButton);
+        if (AskedRunsEnded()) Application::Quit();
     }
     return true;
+}
+
+bool Autopilot::AskedRunsEnded()
+{
+    const std::optional<int> asked = Options::Current().runs;
+    if (!asked) return false;
+    const auto& runs = RunReport::Runs();
+    const auto ended = std::count_if(runs.begin(), runs.end(), [](const RunReport::Run& r) { return !r.end.empty(); });
+    return ended >= *asked;
 }
 
 void Autopilot::Drive()

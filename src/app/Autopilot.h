@@ -19,6 +19,7 @@ public:
 private:
     static void ReleaseAll();
     static bool LeaveCountedResults(LevelController* run);
+    static bool AskedRunsEnded();
     static void Hold(std::string_view button, bool down, bool& held);
     static float RoadAngle(const CarController& car);
     static void SteerUpright(const CarController& car, float tilt);

@@ -38,7 +38,7 @@ TEST_P(AllSectionsTest, TheLevelsFullyUpgradedCarFinishesOnAutopilot)
         store.Put("actualSectionId", "int", std::to_string(s.section));
     }
     const test::RunResult run = RunDeadhills({"--headless", "--scene", Name(s), "--seed", "11", "--autopilot",
-                                              "--seconds", "900", "--data-dir", data, "--report", report});
+                                              "--runs", "1", "--seconds", "900", "--data-dir", data, "--report", report});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const nlohmann::json result = nlohmann::json::parse(test::ReadWholeFile(report));
     ASSERT_GE(result["runs"].size(), 1u);

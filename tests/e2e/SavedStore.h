@@ -31,13 +31,17 @@ public:
         sqlite3_finalize(statement);
     }
 
-    // A player past the tutorial driving car carId with every upgrade at its top.
-    void PutFullyUpgradedCar(int carId)
+    // A player past the tutorial driving car carId with these upgrade levels (Turbo, Tire,
+    // Armor, Weapon, Fuel, Weight, Engine, Transmission).
+    void PutCar(int carId, const std::string& levels)
     {
         Put("showTutorial", "int", "0");
         Put("actualCarIndex", "int", std::to_string(carId));
-        Put("car" + std::to_string(carId), "int[]", "[8,3,3,3,8,3,6,6]");
+        Put("car" + std::to_string(carId), "int[]", levels);
     }
+
+    // The same with every upgrade at its top.
+    void PutFullyUpgradedCar(int carId) { PutCar(carId, "[8,3,3,3,8,3,6,6]"); }
 
     static std::map<std::string, std::string> ReadAll(const std::string& file)
     {

@@ -71,6 +71,14 @@ std::string ApplySeconds(Options& o, std::string_view v)
     return {};
 }
 
+std::string ApplyRuns(Options& o, std::string_view v)
+{
+    int64_t runs = 0;
+    std::string error = IntegerIn(v, 1, std::numeric_limits<int>::max(), runs);
+    if (error.empty()) o.runs = static_cast<int>(runs);
+    return error;
+}
+
 std::string ApplyNow(Options& o, std::string_view v)
 {
     o.now = DateTime::ParseExact(v, "yyyy-MM-dd H:mm:ss");
@@ -128,6 +136,7 @@ const std::vector<Flag>& Flags()
         {"--autopilot", nullptr,
          "a driver holds gas, keeps the car upright, uses turbo on climbs and closes any window that pauses the run",
          Switch(&Options::autopilot)},
+        {"--runs", "N", "with --autopilot: quit once N runs have ended and their results are counted", ApplyRuns},
         {"--report", "FILE", "JSON at exit: runs, balances, frames and frame-time statistics", Text(&Options::reportPath)},
         {"--screenshot", "FILE", "PNG of the last frame", Text(&Options::screenshotPath)},
         {"--screen", "WxH", "the headless screen and saved frames in pixels (1920x1080)", ApplyScreen},

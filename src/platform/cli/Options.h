@@ -20,6 +20,7 @@ struct Options {
     std::optional<uint32_t> seed;
     std::string scriptPath;
     bool autopilot = false;
+    std::optional<int> runs; // with the autopilot: quit once this many runs have ended
     std::string reportPath;
     std::string screenshotPath;
     int screenWidth = 1920;  // the headless screen and the saved frames

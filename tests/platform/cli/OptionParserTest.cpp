@@ -9,8 +9,8 @@ TEST(OptionParserTest, ReadsEveryFlag)
 {
     const OptionParser::Result r = OptionParser::Parse(
         {"--headless", "--data-dir", "D", "--assets=A", "--scene", "lvl_1_1", "--frames", "10", "--seconds", "2.5",
-         "--now", "2024-03-07 09:05:00", "--seed", "4294967295", "--script", "s.txt", "--autopilot", "--report",
-         "r.json", "--screenshot", "shot.png", "--opened-from-notification", "17"});
+         "--now", "2024-03-07 09:05:00", "--seed", "4294967295", "--script", "s.txt", "--autopilot", "--runs", "3",
+         "--report", "r.json", "--screenshot", "shot.png", "--opened-from-notification", "17"});
     ASSERT_TRUE(r.Ok()) << r.error;
     const Options& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -23,6 +23,7 @@ TEST(OptionParserTest, ReadsEveryFlag)
     EXPECT_EQ(o.seed, 4294967295u);
     EXPECT_EQ(o.scriptPath, "s.txt");
     EXPECT_TRUE(o.autopilot);
+    EXPECT_EQ(o.runs, 3);
     EXPECT_EQ(o.reportPath, "r.json");
     EXPECT_EQ(o.screenshotPath, "shot.png");
     EXPECT_EQ(o.openedFromNotification, 17);
@@ -52,6 +53,7 @@ TEST(OptionParserTest, BadLinesGiveOneClearError)
         {{"--frames", "10x"}, "--frames: '10x' is not a whole number"},
         {{"--seconds", "0"}, "--seconds: '0' is not a number of seconds"},
         {{"--seconds", "nan"}, "--seconds: 'nan'"},
+        {{"--runs", "0"}, "--runs: '0' is not a whole number from 1"},
         {{"--seed", "-3"}, "--seed: '-3'"},
         {{"--seed", "4294967296"}, "--seed: '4294967296'"},
         {{"--now", "2024-02-30 10:00:00"}, "--now: '2024-02-30 10:00:00' is not a local time"},
@@ -70,7 +72,7 @@ TEST(OptionParserTest, HelpListsEveryFlag)
 {
     const std::string help = OptionParser::HelpText();
     for (const char* flag : {"--headless", "--data-dir", "--assets", "--scene", "--frames", "--seconds", "--now", "--seed",
-                             "--script", "--autopilot", "--report", "--screenshot", "--opened-from-notification",
+                             "--script", "--autopilot", "--runs", "--report", "--screenshot", "--opened-from-notification",
                              "--version", "--help"}) {
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     }
