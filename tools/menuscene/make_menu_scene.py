@@ -103,10 +103,19 @@ def fader(name, color="#000000", active=False):
 
 # ---------------------------------------------------------------- car pictures
 
+def layout_of(prefab):
+    """A car layout with the children of the layouts it builds on (a 3-wheel layout adds a wheel)."""
+    layout = load("assets/prefabs/" + prefab + ".json")
+    if "prefab" in layout:
+        base = layout_of(layout["prefab"])
+        own = {c["name"] for c in layout.get("children", [])}
+        layout["children"] = [c for c in base.get("children", []) if c["name"] not in own] + layout.get("children", [])
+    return layout
+
+
 def car_template(car):
     d = load(f"assets/prefabs/cars/car_{car}.json")
-    layout = load("assets/prefabs/" + d["prefab"] + ".json")
-    return d, layout
+    return d, layout_of(d["prefab"])
 
 
 def find(layout, name):
