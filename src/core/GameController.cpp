@@ -9,6 +9,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneManager.h"
 #include "quests/QuestManager.h"
+#include "shop/StoreController.h"
 
 namespace dh {
 
@@ -41,6 +42,7 @@ void GameController::ResetSharedState()
     SoundManager::Reset();
     AchievementsManager::Reset();
     QuestManager::Clear();
+    StoreController::Reset();
 }
 
 GameObject& GameController::CreatePersistentObjects()

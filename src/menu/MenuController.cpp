@@ -37,6 +37,7 @@
 #include "quests/QuestManager.h"
 #include "quests/QuestWindow.h"
 #include "run/CameraShake.h"
+#include "shop/StoreController.h"
 
 namespace dh {
 
@@ -209,6 +210,7 @@ void MenuController::InitMenu()
     MapController::OnMapInit.AddListener([this] { OnElementInited(); });
     if (MapController::I) MapController::I->Init();
     if (QuestWindow::I) QuestWindow::I->Init();
+    if (StoreController::I) StoreController::I->Init();
     if (MenuTextController::I) MenuTextController::I->SetTexts();
 }
 
@@ -513,8 +515,11 @@ void MenuController::NotEnoughCash_ClickedShop()
     }
     lastOpenedWindow = ReopenableWindowIdentifier::None;
     NotEnoughBalanceWindowOut();
-    // The shop opens here on the balance's category once it exists.
     if (storeBtn) storeBtn->interactable = true;
+    if (StoreController::I) {
+        StoreController::I->OnCategoryClicked(static_cast<int>(notEnoughWindowBalanceType) + 1);
+        StoreController::I->ShowStore();
+    }
 }
 
 void MenuController::HideCurrentWindow()
@@ -530,6 +535,8 @@ void MenuController::ShowPreviousWindow()
 void MenuController::CloseActualWindow()
 {
     MenuMusicController::Click();
+    if (CloseNotEnoughGemsWindow()) return;
+    if (CloseShopWindow()) return;
     if (notEnougBalanceWindowVisible) {
         NotEnoughBalanceWindowOut();
         return;
@@ -560,6 +567,35 @@ void MenuController::CloseActualWindow()
     if (GameDataManager::ShowTutorial()) return;
     if (IsWindowOpen(quitWindow)) HideQuitWindow();
     else ShowQuitWindow();
+}
+
+bool MenuController::CloseNotEnoughGemsWindow()
+{
+    StoreController* shop = StoreController::I;
+    if (!shop || !shop->IsWindowOpen(shop->notEnoughGemsWindow)) return false;
+    if (!shop->IsMoving(shop->notEnoughGemsWindow)) shop->NotEnoughGemsWindowOut();
+    return true;
+}
+
+// A pack confirmation of either kind (the gems one would otherwise stay up over a closed
+// shop), then the shop itself unless the not-enough-coins window is up over it.
+bool MenuController::CloseShopWindow()
+{
+    StoreController* shop = StoreController::I;
+    if (!shop) return false;
+    if (shop->IsWindowOpen(shop->coinsPack.window)) {
+        shop->HideCoinsPackConfirmationWindow();
+        return true;
+    }
+    if (shop->IsWindowOpen(shop->gemsPack.window)) {
+        shop->HideGemsPackConfirmationWindow();
+        return true;
+    }
+    if (shop->IsWindowOpen(shop->window) && !notEnougBalanceWindowVisible) {
+        if (!shop->IsMoving(shop->window)) shop->HideStore();
+        return true;
+    }
+    return false;
 }
 
 void MenuController::Update()

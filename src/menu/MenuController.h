@@ -203,6 +203,8 @@ private:
     void TutorialLevelImgOut(float delay);
     void FadeTopFaderOut(std::function<void()> then);
     void HandleBackKey();
+    bool CloseNotEnoughGemsWindow();
+    bool CloseShopWindow();
     void WindowIn(RectTransform& window, UIImage* fader);
     void WindowOut(RectTransform& window, UIImage* fader);
     void ShowMap(bool show);

@@ -275,7 +275,8 @@ def bar_canvas():
         obj("ChestCount", rect((0, -175), (230, 70), (0.5, 1), (0.5, 1)), [img("ui/panel", imageType=1, border=30)], [
             obj("garageChestText", stretch(8), [text("0/0 <sprite=0>", 40, iconSet=["hud/icon_chest"])])]),
         button("settingsBtn", rect((-90, -70), (120, 120), (1, 1), (1, 1)), "ui/panel", icon="menu/icon_settings", icon_size=(92, 92)),
-        button("storeBtn", rect((-240, -70), (120, 120), (1, 1), (1, 1)), "ui/panel", icon="icons/coin", active=False),
+        button("storeBtn", rect((-240, -70), (120, 120), (1, 1), (1, 1)), "ui/panel", icon="icons/coin", active=False,
+               children=store_button_extras()),
         quest_ui.quests_button(sys.modules[__name__])])
     cards = [upgrade_card(k) for k in range(8)]
     upgrade_bar = obj("UpgradeBar", rect((0, 0), (0, 400), (0, 0), (1, 0), (0.5, 0)), [
@@ -291,7 +292,7 @@ def bar_canvas():
         button("mapBtn", stretch(), "ui/button_sand", caption="MAP", caption_size=72,
                children=[obj("MapIcon", rect((60, 0), (96, 96), (0, 0.5), (0, 0.5)), [img("menu/icon_map")])])])
     return obj("BarCanvas", {}, [{"type": "Canvas", "matchWidthOrHeight": 1, "sortingOrder": 1}], [
-        fader("windowFader2"),
+        garage_shop_button(), fader("windowFader2"),
         obj("fullScreenButton", stretch(), [img("ui/white", "#00000000", True), {"type": "Button"}], active=False),
         top, play, mapb, upgrade_bar])
 
@@ -462,7 +463,7 @@ def window_canvas():
                                                 "upgradeInfoText": "Window/upgradeInfoText", "buyButtonText": "Window/buyButton/buyButtonText",
                                                 "closeButton": "Window/closeButton", "buyButton": "Window/buyButton",
                                                 "buyButtonPulsingAlpha": "Window/buyButton/Pulse",
-                                                "fullScreenButton": "/BarCanvas/fullScreenButton", "coinAnimator": "/Menu",
+                                                "fullScreenButton": "/BarCanvas/fullScreenButton", "coinAnimator": "/ShopCanvas/CoinAnimator",
                                                 "maxColor": PALE, "normalColor": "#FFFFFF"}], [
         obj("Window", rect((0, 1350), (1240, 480), (0.5, 1), (0.5, 1), (0.5, 1)), [img("ui/panel", imageType=1, border=44, ray=True)], [
             obj("Header", rect((90, -60), (700, 96), (0.5, 1), (0.5, 1)), [img("ui/header", imageType=1, border=40)],
@@ -505,15 +506,248 @@ def window_canvas():
         label("notEnoughBalanceText", "", 54, rect((0, 40), (860, 120)), SAND, autoSize=True, fontSizeMin=28),
         label("notEnoughBalanceWantMoreText", "", 42, rect((0, -60), (860, 90)), PALE, autoSize=True, fontSizeMin=24),
         button("notEnoughBalanceShopBtn", rect((210, 90), (340, 130), (0.5, 0), (0.5, 0)), "ui/button_green", caption="SHOP",
-               caption_size=56, active=False),
-        button("notEnoughBalanceCloseBtn", rect((0, 90), (340, 130), (0.5, 0), (0.5, 0)), "ui/button_sand", caption="OK",
+               caption_size=56),
+        button("notEnoughBalanceCloseBtn", rect((-210, 90), (340, 130), (0.5, 0), (0.5, 0)), "ui/button_sand", caption="OK",
                caption_size=56)])
     tutorial = obj("tutorialLevelFinishedImg", stretch(), [img("ui/white", "#1E140EC0", True)], [
         label("tutorialLevelFinishedText", "", 80, rect((0, 200), (1500, 200)), SAND, autoSize=True, fontSizeMin=40),
         button("tutorialGarageBtn", rect((0, -150), (520, 150)), "ui/button_green", caption="GARAGE", caption_size=66, active=False)],
         active=False)
     return obj("WindowCanvas", {}, [{"type": "Canvas", "matchWidthOrHeight": 1, "sortingOrder": 3}], [
-        upgrade, *quest_ui.window(sys.modules[__name__]), fader("windowFader"), settings, quit_window, fader("notEnoughBalanceFader"), not_enough, tutorial])
+        upgrade, *quest_ui.window(sys.modules[__name__]), fader("windowFader"), settings, quit_window, shop_object(), fader("notEnoughBalanceFader"), not_enough, tutorial])
+
+
+# ---------------------------------------------------------------- the shop
+
+SHOP_SIZES = ["Small", "Medium", "Large", "Huge", "Gigantic", "Ultimate"]
+SHOP_HEADERS = ["shopSmallPackHeader", "shopMediumPackHeader", "shopLargePackHeader", "shopHugePackHeader",
+                "shopGiganticPackHeader", "shopUltimatePackHeader"]
+PACK_W, PACK_H, PACK_GAP = 330, 350, 24
+TALL_W, TALL_H = 420, 2 * PACK_H + PACK_GAP
+GROUP_GAP, CONTENT_PAD = 120, 40
+SHOP = "/WindowCanvas/Store"
+SHOP_WINDOW = SHOP + "/ShopArea/ShopWindow"
+SHOP_CONTENT = SHOP_WINDOW + "/Scroll/Content"
+GOLD = "#FFD23F"
+
+
+def price_plate(name, y, width=260, height=78):
+    return obj(name, rect((0, y), (width, height)), [img("ui/button_green", ray=False, imageType=1, border=34)],
+               [label(name + "Text", "", 40, stretch(8), autoSize=True, fontSizeMin=22)])
+
+
+def sparkles(name, size):
+    return obj(name, rect((0, 20), (10, 10)), [{"type": "UIParticleEmitter", "sprite": "fx/spark", "playOnAwake": True,
+                                               "loop": True, "useUnscaledTime": True, "startLifetime": [0.5, 1.0],
+                                               "startSpeed": [20, 60], "startSize": [14, 28], "rateOverTime": 9,
+                                               "shapeRadius": size, "spread": 360, "maxParticles": 24,
+                                               "startColor": [[0, "#FFF2A0"], [1, "#FFD23F"]]}])
+
+
+def pack_card(n):
+    """Pack_0..5 sell coins for gems, Pack_6..11 gems for coins, small to ultimate."""
+    coins = n < 6
+    size = n % 6
+    kind = "Coins" if coins else "Gems"
+    col, row = size % 3, size // 3
+    pos = (col * (PACK_W + PACK_GAP) + PACK_W / 2, -(row * (PACK_H + PACK_GAP) + PACK_H / 2))
+    big = size >= 3
+    children = [label("Title", SHOP_SIZES[size].upper(), 38, rect((0, 138), (300, 56)), SAND, autoSize=True, fontSizeMin=22),
+                obj("Picture", rect((0, 36), (200, 166)), [img(f"shop/{kind.lower()}_{size + 1}", preserveAspect=True)]),
+                label("Value", "", 42, rect((0, -70), (310, 54)), autoSize=True, fontSizeMin=24),
+                price_plate("Price", -128, height=70)]
+    if big:
+        children.insert(2, sparkles("Sparkles", 90))
+    card = {"type": "StoreCard", "cardType": 1 if coins else 2, "productID": f"{kind.lower()}_{SHOP_SIZES[size].lower()}_pack",
+            "title": "Title", "valueText": "Value", "btnText": "Price/PriceText", "image": "Picture", "buttonImage": "Price"}
+    if big:
+        card["particle"] = "Sparkles"
+    return obj(f"Pack_{n}", rect(pos, (PACK_W, PACK_H), (0, 1), (0, 1)),
+               [img("shop/card_gold" if big else "shop/card_pack", ray=True, imageType=1, border=40), {"type": "Button"},
+                {"type": "ButtonTween"}, card], children)
+
+
+def bonus_card():
+    def face(name, sprite, header, desc, extra):
+        return obj(name, stretch(), [img(sprite, imageType=1, border=40)], [
+            label(header, "DAILY BONUS", 50, rect((0, 300), (380, 70)), SAND, autoSize=True, fontSizeMin=26),
+            obj("Gift", rect((0, 110), (280, 260)), [img("shop/gift", preserveAspect=True)]),
+            label(desc, "", 56, rect((0, -70), (390, 80)), autoSize=True, fontSizeMin=28)] + extra, active=name == "dailyBonusGrey")
+    green = face("dailyBonusGreen", "shop/card_green", "GreenHeader", "bonus_descText", [
+        obj("Collect", rect((0, -250), (320, 96)), [img("ui/button_green", imageType=1, border=34)],
+            [label("CollectText", "COLLECT", 48, stretch(8), autoSize=True, fontSizeMin=24)])])
+    grey = face("dailyBonusGrey", "shop/card_grey", "GreyHeader", "bonusGrey_descText", [
+        label("nextInLabelText_Bonus", "NEXT IN", 38, rect((0, -170), (380, 56)), PALE, autoSize=True, fontSizeMin=22),
+        label("nextInText_Bonus", "", 56, rect((0, -240), (380, 76)), SAND)])
+    green["components"][0]["color"] = "#FFFFFF"
+    card = {"type": "StoreCard", "cardType": 0, "productID": "dailyBonus", "title": "dailyBonusGreen/GreenHeader",
+            "valueText": "dailyBonusGreen/bonus_descText", "btnText": "dailyBonusGreen/Collect/CollectText",
+            "image": "dailyBonusGreen/Gift"}
+    return obj("card_Bonus", rect((TALL_W / 2, -TALL_H / 2), (TALL_W, TALL_H), (0, 1), (0, 1)),
+               [img("ui/white", "#00000001", True), {"type": "Button"}, card], [green, grey])
+
+
+def doubler_card():
+    card = {"type": "StoreCard", "cardType": 0, "productID": "coinDoubler", "title": "Title", "valueText": "Value",
+            "btnText": "Price/PriceText", "image": "Picture", "shine": "ShineMask", "buttonImage": "Price",
+            "buttonColor": "#FFFFFF", "purchasedColor": OLIVE}
+    return obj("CoinDoubler", rect((TALL_W * 1.5 + PACK_GAP, -TALL_H / 2), (TALL_W, TALL_H), (0, 1), (0, 1)),
+               [img("shop/card_gold", ray=True, imageType=1, border=40), {"type": "Button"}, {"type": "ButtonTween"}, card], [
+        obj("ShineMask", stretch(10), [img("ui/white", "#FFFFFF01"), {"type": "Mask"}], [
+            obj("Shine", rect((-300, 0), (120, TALL_H + 40)), [img("ui/shine", "#FFFFFF90"),
+                                                           {"type": "Shine", "duration": 1.2, "delay": 2.0, "goBeyond": 200}])]),
+        label("Title", "COIN DOUBLER", 50, rect((0, 300), (390, 70)), SAND, autoSize=True, fontSizeMin=26),
+        obj("Picture", rect((0, 110), (300, 257)), [img("shop/doubler", preserveAspect=True)]),
+        label("Value", "", 40, rect((0, -110), (380, 170)), PALE, autoSize=True, fontSizeMin=24),
+        price_plate("Price", -270, 320)])
+
+
+def shop_groups():
+    extra_w = 2 * TALL_W + PACK_GAP
+    pack_w = 3 * PACK_W + 2 * PACK_GAP
+    xs = [CONTENT_PAD, CONTENT_PAD + extra_w + GROUP_GAP, CONTENT_PAD + extra_w + pack_w + 2 * GROUP_GAP]
+    widths = [extra_w, pack_w, pack_w]
+    kids = [[bonus_card(), doubler_card()], [pack_card(n) for n in range(6)], [pack_card(n) for n in range(6, 12)]]
+    groups = [obj(name, rect((x, 0), (w, TALL_H), (0, 0.5), (0, 0.5), (0, 0.5)), [], k)
+              for name, x, w, k in zip(["Extra", "Coins", "Gems"], xs, widths, kids)]
+    return groups, xs[2] + pack_w + CONTENT_PAD
+
+
+def shop_window():
+    groups, content_w = shop_groups()
+    titles = []
+    for c, (name, caption) in enumerate(zip(["Extra", "Coins", "Gems"], ["EXTRA", "COINS", "GEMS"])):
+        titles.append(obj(f"CategoryTitle_{c}", rect(((c - 1) * 420, 0), (380, 90)),
+                          [text(caption, 58, PALE, raycastTarget=True), {"type": "Button"}]))
+    bar = obj("Categories", rect((0, -62), (1300, 100), (0.5, 1), (0.5, 1)), [], titles + [
+        obj("categoryBar", rect((-420, -52), (300, 14)), [img("shop/category_bar")])])
+    scroll = obj("Scroll", rect((0, -62), (-40, -164), (0, 0), (1, 1)), [
+        img("ui/white", "#00000001", True), {"type": "Mask"},
+        {"type": "ScrollRect", "content": "Content", "horizontal": True, "vertical": False, "inertia": False}], [
+        obj("Content", rect((0, 0), (content_w, 0), (0, 0), (0, 1), (0, 0.5)), [], groups)])
+    window = obj("ShopWindow", rect((0, 1350), (-150, -16), (0, 0), (1, 1)), [img("ui/panel", imageType=1, border=44, ray=True)],
+                 [bar, scroll, close_button("storeCloseButton")], active=False)
+    return obj("ShopArea", rect((0, -75), (0, -150), (0, 0), (1, 1)), [], [window])
+
+
+def pack_confirmation(prefix, gems):
+    return [fader(prefix + "ConfirmationFader"),
+            window_panel(prefix + "ConfirmationWindow", (900, 640), [
+                obj("Header", rect((0, -10), (620, 110), (0.5, 1), (0.5, 1)), [img("ui/header", imageType=1, border=40)],
+                    [label(prefix + "Confirm_title", "", 60, stretch(10), SAND, autoSize=True, fontSizeMin=28)]),
+                obj(prefix + "Confirm_trblietky", rect((0, 70), (10, 10)), [], [sparkles("Sparkles", 140)], active=False),
+                obj(prefix + "Confirm_image", rect((0, 70), (300, 250)), [img(f"shop/{'gems' if gems else 'coins'}_1", preserveAspect=True)]),
+                label(prefix + "Confirm_value", "", 60, rect((0, -110), (800, 80)), autoSize=True, fontSizeMin=28),
+                button(prefix + "ConfirmButton", rect((0, 90), (420, 130), (0.5, 0), (0.5, 0)), "ui/button_green",
+                       children=[label(prefix + "Confirm_price", "", 56, stretch(12), autoSize=True, fontSizeMin=24)]),
+                close_button(prefix + "CancelButton")], hidden_y=1500)]
+
+
+def shop_object():
+    controller = {
+        "type": "StoreController", "window": "ShopArea/ShopWindow", "closeButton": "ShopArea/ShopWindow/storeCloseButton",
+        "scrollRect": "ShopArea/ShopWindow/Scroll",
+        "groups": [f"ShopArea/ShopWindow/Scroll/Content/{g}" for g in ("Extra", "Coins", "Gems")],
+        "categoryBar": "ShopArea/ShopWindow/Categories/categoryBar",
+        "categoryTitles": [f"ShopArea/ShopWindow/Categories/CategoryTitle_{c}" for c in range(3)],
+        "categoryTitleColorON": SAND, "categoryTitleColorOFF": "#8A7F76",
+        "allCards": [SHOP_CONTENT + "/Extra/card_Bonus", SHOP_CONTENT + "/Extra/CoinDoubler"] +
+                    [SHOP_CONTENT + f"/Coins/Pack_{n}" for n in range(6)] + [SHOP_CONTENT + f"/Gems/Pack_{n}" for n in range(6, 12)],
+        "card_Bonus": SHOP_CONTENT + "/Extra/card_Bonus", "card_CashDoubler": SHOP_CONTENT + "/Extra/CoinDoubler",
+        "notEnoughGemsWindow": "/ShopCanvas/notEnoughGemsWindow", "notEnoughGemsFader": "/ShopCanvas/notEnoughGemsFader",
+        "notEnoughGemsCloseButton": "/ShopCanvas/notEnoughGemsWindow/notEnoughGemsCloseButton",
+        "notEnoughGemsShopButton": "/ShopCanvas/notEnoughGemsWindow/notEnoughGemsShopButton",
+        "coinAnimator": "/ShopCanvas/CoinAnimator", "gemAnimator": "/ShopCanvas/GemAnimator",
+        "menuStoreButton": "/BarCanvas/TopBar/storeBtn", "garageShopButton": "/BarCanvas/garageShopBtn",
+        "menuStoreButtonShines": ["/BarCanvas/TopBar/storeBtn/ShineMask"],
+        "bonus_descText": SHOP_CONTENT + "/Extra/card_Bonus/dailyBonusGreen/bonus_descText",
+        "bonusGrey_descText": SHOP_CONTENT + "/Extra/card_Bonus/dailyBonusGrey/bonusGrey_descText",
+        "dailyBonusGreen": SHOP_CONTENT + "/Extra/card_Bonus/dailyBonusGreen",
+        "dailyBonusGrey": SHOP_CONTENT + "/Extra/card_Bonus/dailyBonusGrey",
+        "nextInText_Bonus": SHOP_CONTENT + "/Extra/card_Bonus/dailyBonusGrey/nextInText_Bonus",
+        "nextInLabelText_Bonus": SHOP_CONTENT + "/Extra/card_Bonus/dailyBonusGrey/nextInLabelText_Bonus",
+        "garageDailyRewardFrame": "/BarCanvas/garageShopBtn/garageDailyRewardFrame", "shopFrame": "/BarCanvas/garageShopBtn/shopFrame",
+        "menuNotificationIcon": "/BarCanvas/TopBar/storeBtn/menuNotificationIcon",
+        "menuNotificationIcon2": "/BarCanvas/garageShopBtn/menuNotificationIcon2",
+        "menuNotificationText": "/BarCanvas/TopBar/storeBtn/menuNotificationIcon/Text",
+        "menuNotificationText2": "/BarCanvas/garageShopBtn/menuNotificationIcon2/Text"}
+    for prefix in ("coinsPack", "gemsPack"):
+        w = prefix + "ConfirmationWindow"
+        controller.update({w: w, prefix + "ConfirmationFader": prefix + "ConfirmationFader",
+                           prefix + "Confirm_price": f"{w}/{prefix}ConfirmButton/{prefix}Confirm_price",
+                           prefix + "Confirm_title": f"{w}/Header/{prefix}Confirm_title",
+                           prefix + "Confirm_value": f"{w}/{prefix}Confirm_value", prefix + "Confirm_image": f"{w}/{prefix}Confirm_image",
+                           prefix + "Confirm_trblietky": f"{w}/{prefix}Confirm_trblietky",
+                           prefix + "ConfirmButton": f"{w}/{prefix}ConfirmButton", prefix + "CancelButton": f"{w}/{prefix}CancelButton"})
+    return obj("Store", stretch(), [controller], [shop_window()] + pack_confirmation("coinsPack", False) +
+               pack_confirmation("gemsPack", True))
+
+
+def badge(name):
+    return obj(name, rect((-8, -8), (56, 56), (1, 1), (1, 1)), [img("shop/badge")],
+               [label("Text", "!", 40, stretch(), "#FFFFFF")], active=False)
+
+
+def store_button_extras():
+    """The top bar's shop button: a shine sweeping over it and the badge."""
+    return [obj("ShineMask", stretch(6), [img("ui/white", "#FFFFFF01"), {"type": "Mask"}], [
+        obj("Shine", rect((-100, 0), (50, 140)), [img("ui/shine", "#FFFFFFA0"),
+                                               {"type": "Shine", "duration": 0.9, "delay": 3.0, "goBeyond": 60}])]),
+            badge("menuNotificationIcon")]
+
+
+def garage_shop_button():
+    frame = lambda name, sprite, caption, active: obj(name, stretch(), [img(sprite, imageType=1, border=40)], [
+        obj("Icon", rect((44, 0), (72, 72), (0, 0.5), (0, 0.5)), [img("shop/gift" if name.startswith("garage") else "icons/coin",
+                                                                     preserveAspect=True)]),
+        label(caption, "SHOP" if caption == "shopButtonText" else "DAILY REWARD", 40,
+              rect((40, 0), (-100, -16), (0, 0), (1, 1)), autoSize=True, fontSizeMin=22)], active=active)
+    return obj("garageShopBtn", rect((-260, -225), (340, 110), (1, 1), (1, 1)), [img("ui/white", "#00000001", True),
+                                                                                 {"type": "Button"}, {"type": "ButtonTween"}], [
+        frame("shopFrame", "ui/panel", "shopButtonText", True),
+        frame("garageDailyRewardFrame", "shop/card_green", "menuTopBarDailyReward", False),
+        badge("menuNotificationIcon2")], active=False)
+
+
+def not_enough_gems_window():
+    return window_panel("notEnoughGemsWindow", (980, 560), [
+        obj("Icon", rect((0, -90), (130, 130), (0.5, 1), (0.5, 1)), [img("icons/gem")]),
+        label("shopNotEnoughGems", "", 54, rect((0, 40), (860, 120)), SAND, autoSize=True, fontSizeMin=28),
+        label("shopNotEnoughGemsNeedMore", "", 42, rect((0, -60), (860, 90)), PALE, autoSize=True, fontSizeMin=24),
+        button("notEnoughGemsShopButton", rect((210, 90), (340, 130), (0.5, 0), (0.5, 0)), "ui/button_green",
+               children=[label("shopNotEnoughGemsShopBtn", "SHOP", 56, stretch(12), autoSize=True, fontSizeMin=24)]),
+        button("notEnoughGemsCloseButton", rect((-210, 90), (340, 130), (0.5, 0), (0.5, 0)), "ui/button_sand", caption="OK",
+               caption_size=56)])
+
+
+def shop_canvas():
+    """Above every window: the not-enough-gems window and the coins and gems flying to the counters."""
+    animator = lambda name, template, symbol: obj(name, None, [{"type": "CoinAnimator", "coinTemplate": template,
+                                                               "coinsHolder": "/ShopCanvas/FlyingCoins", "symbol": symbol}])
+    return obj("ShopCanvas", {}, [{"type": "Canvas", "matchWidthOrHeight": 1, "sortingOrder": 4}], [
+        fader("notEnoughGemsFader"), not_enough_gems_window(),
+        obj("FlyingCoins", stretch(), []),
+        obj("CoinTemplate", rect((0, 0), (64, 64)), [img("icons/coin")], active=False),
+        obj("GemTemplate", rect((0, 0), (64, 64)), [img("icons/gem")], active=False),
+        animator("CoinAnimator", "/ShopCanvas/CoinTemplate", " <sprite=0>"),
+        animator("GemAnimator", "/ShopCanvas/GemTemplate", " <sprite=1>")])
+
+
+SHOP_TEXTS = {
+    "shopDailyBonusGreenHeader": SHOP_CONTENT + "/Extra/card_Bonus/dailyBonusGreen/GreenHeader",
+    "shopDailyBonusGreyHeader": SHOP_CONTENT + "/Extra/card_Bonus/dailyBonusGrey/GreyHeader",
+    "shopCoinDoublerHeader": SHOP_CONTENT + "/Extra/CoinDoubler/Title",
+    "nextInTextBonus": SHOP_CONTENT + "/Extra/card_Bonus/dailyBonusGrey/nextInLabelText_Bonus",
+    "collectBtnText": SHOP_CONTENT + "/Extra/card_Bonus/dailyBonusGreen/Collect/CollectText",
+    "shopButtonText": "/BarCanvas/garageShopBtn/shopFrame/shopButtonText",
+    "menuTopBarDailyReward": "/BarCanvas/garageShopBtn/garageDailyRewardFrame/menuTopBarDailyReward",
+    "shopNotEnoughGems": "/ShopCanvas/notEnoughGemsWindow/shopNotEnoughGems",
+    "shopNotEnoughGemsNeedMore": "/ShopCanvas/notEnoughGemsWindow/shopNotEnoughGemsNeedMore",
+    "shopNotEnoughGemsShopBtn": "/ShopCanvas/notEnoughGemsWindow/notEnoughGemsShopButton/shopNotEnoughGemsShopBtn"}
+for _size, _field in zip(SHOP_SIZES, SHOP_HEADERS):
+    _n = SHOP_SIZES.index(_size)
+    SHOP_TEXTS[_field] = SHOP_CONTENT + f"/Coins/Pack_{_n}/Title"
+    SHOP_TEXTS[_field.replace("shop", "shopGems", 1)] = SHOP_CONTENT + f"/Gems/Pack_{_n + 6}/Title"
 
 
 def top_canvas():
@@ -566,15 +800,15 @@ def menu_object():
              "quitQuestionText": "/WindowCanvas/quitWindow/quitQuestionText",
              "quitYesButtonText": "/WindowCanvas/quitWindow/quitYesBtn/quitYesBtnText",
              "quitNoButtonText": "/WindowCanvas/quitWindow/quitNoBtn/quitNoBtnText",
-             "notEnoughCashShopButtonText": "/WindowCanvas/notEnoughBalanceWindow/notEnoughBalanceShopBtn/notEnoughBalanceShopBtnText"}
+             "notEnoughCashShopButtonText": "/WindowCanvas/notEnoughBalanceWindow/notEnoughBalanceShopBtn/notEnoughBalanceShopBtnText",
+             **SHOP_TEXTS}
     texts.update(quest_ui.texts())
     return obj("Menu", None, [
         {"type": "PhysicsSettings2D", "unitsPerMetre": 100},
         controller,
         {"type": "MenuMusicController", "musicSource": "Music", "soundSource": "Sound"},
         {"type": "UpgradeSpritesManager", "upgradeSprites": sprites, "defaultSprites": [f"menu/icon_{i}" for i in ICONS]},
-        texts,
-        {"type": "CoinAnimator"}], [
+        texts], [
         obj("Music", None, [{"type": "AudioSource", "clip": "menuMusic", "loop": True, "group": "music", "volume": 0}]),
         obj("Sound", None, [{"type": "AudioSource", "group": "effects"}])])
 
@@ -586,7 +820,7 @@ def main():
         write(f"assets/prefabs/menu/car_ui_{car}.json", picture)
         car_sizes.append(size)
     scene = {"name": "menu", "objects": [menu_object(), garage_canvas(car_sizes), bar_canvas(), map_canvas(car_sizes),
-                                         window_canvas(), top_canvas()]}
+                                         window_canvas(), shop_canvas(), top_canvas()]}
     write("assets/scenes/menu.json", scene)
 
 

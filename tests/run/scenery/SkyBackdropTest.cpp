@@ -1,8 +1,14 @@
 #include "hud/HudFixture.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "run/scenery/SkyBackdrop.h"
+#include "platform/render/Image.h"
+#include "platform/render/SpriteAtlas.h"
 
 using namespace dh;
 using namespace dh::test;
@@ -35,6 +41,45 @@ TEST_F(SkyBackdropTest, TheSkyCoversTheViewOnEveryScreenAndWhenZoomedOut)
             EXPECT_GE(drawn.yMax(), view.yMax()) << zoom;
             EXPECT_LE(drawn.x, view.x) << zoom;
             EXPECT_GE(drawn.xMax(), view.xMax()) << zoom;
+        }
+    }
+}
+
+// Background strips repeat side by side: a shape cut off at one end of the picture must go
+// on at the other, or every repeat shows a vertical cut through a tree or a house.
+TEST(BackgroundStrips, TileWithoutACut)
+{
+    const char* themes[] = {"canyon", "city_ruins", "countryside", "desert", "forest", "industrial", "night",
+                            "snow", "swamp", "tundra", "tutorial", "volcano", "wasteland"};
+    auto channel = [](uint32_t rgba, int shift) { return static_cast<int>((rgba >> shift) & 0xFF); };
+    auto differs = [&channel](uint32_t a, uint32_t b) {
+        if (channel(a, 0) < 128 && channel(b, 0) < 128) return false;  // clear on both sides
+        int worst = 0;
+        for (int shift : {0, 8, 16, 24}) worst = std::max(worst, std::abs(channel(a, shift) - channel(b, shift)));
+        return worst > 48;
+    };
+    for (const char* theme : themes) {
+        for (const char* depth : {"_far", "_near"}) {
+            const std::string name = std::string("levels_bg/") + theme + depth;
+            const Sprite& strip = SpriteAtlas::Get(name);
+            ASSERT_FALSE(strip.placeholder) << name;
+            const int left = static_cast<int>(strip.pixelRect.x), right = left + static_cast<int>(strip.pixelRect.width) - 1;
+            const int top = static_cast<int>(strip.pixelRect.y), rows = static_cast<int>(strip.pixelRect.height);
+            // An outline crossing the seam may land a pixel over or a row or two lower: look that
+            // far for the match.
+            int cut = 0;
+            for (int y = top; y < top + rows; ++y) {
+                bool matched = false;
+                for (int dy = -2; dy <= 2 && !matched; ++dy) {
+                    const int ny = std::clamp(y + dy, top, top + rows - 1);
+                    for (int inward = 0; inward <= 1 && !matched; ++inward) {
+                        matched = !differs(strip.image->PixelAt(left, ny), strip.image->PixelAt(right - inward, y)) ||
+                                  !differs(strip.image->PixelAt(left + inward, ny), strip.image->PixelAt(right, y));
+                    }
+                }
+                cut += !matched;
+            }
+            EXPECT_LE(cut, rows / 40) << name << ": rows that do not match across the seam";
         }
     }
 }
