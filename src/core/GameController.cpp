@@ -4,6 +4,7 @@
 #include "core/BalanceManager.h"
 #include "core/GameDataManager.h"
 #include "core/SoundManager.h"
+#include "fuel/NotificationsObject.h"
 #include "platform/app/AppRunner.h"
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -52,6 +53,8 @@ GameObject& GameController::CreatePersistentObjects()
     object.AddComponent<GameDataManager>();
     object.AddComponent<QuestManager>();
     object.AddComponent<GameController>();
+    // Handles the notification that opened the game, once per start.
+    object.AddComponent<NotificationsObject>();
     return object;
 }
 

@@ -6,6 +6,7 @@
 #include "core/GameController.h"
 #include "core/GameDataManager.h"
 #include "core/SoundManager.h"
+#include "fuel/FuelController.h"
 #include "hud/VolumeMemory.h"
 #include "localization/MenuTextController.h"
 #include "localization/TextManager.h"
@@ -212,6 +213,7 @@ void MenuController::InitMenu()
     if (QuestWindow::I) QuestWindow::I->Init();
     if (StoreController::I) StoreController::I->Init();
     if (MenuTextController::I) MenuTextController::I->SetTexts();
+    if (FuelController::I) FuelController::I->UpdateUI();
 }
 
 void MenuController::OnElementInited()
@@ -372,6 +374,7 @@ void MenuController::MapIn()
 
 void MenuController::MapOut()
 {
+    if (FuelController::I) FuelController::I->UpdateUI_Menu();
     const bool drop = dropCarId == GameDataManager::I->CarID();
     if (drop) PrepareForCarDrop();
     else dropCarId = -1;
@@ -402,6 +405,7 @@ void MenuController::MapOut()
 
 void MenuController::MapOutImmediate()
 {
+    if (FuelController::I) FuelController::I->UpdateUI_Menu();
     const bool drop = dropCarId == GameDataManager::I->CarID();
     if (drop) PrepareForCarDrop();
     else dropCarId = -1;
@@ -417,13 +421,18 @@ void MenuController::PlayButtonPressed()
     GameDataManager& progress = *GameDataManager::I;
     const int cost = progress.GetCurrentLevelFuelCost();
     if (progress.CurrentFuel() < cost) {
-        // The fuel window takes over here once it exists; until then the run waits for the tank.
         Log::Info("menu: not enough fuel to play (" + std::to_string(progress.CurrentFuel()) + " of " + std::to_string(cost) + ")");
+        if (FuelController::I) FuelController::I->ClickedPlayWithoutFuel();
         return;
     }
     WTween::KillAll();
     if (MenuMusicController::I) MenuMusicController::I->FadeOutBackgroundMusic();
+    // Taken before the run and never given back, whatever the run's end.
     progress.SetCurrentFuel(progress.CurrentFuel() - cost);
+    if (FuelController::I) {
+        FuelController::I->UpdateUI_Menu();
+        FuelController::I->DoCurrentFuelTextHighlightAnimation();
+    }
     GoToLevel();
 }
 
@@ -525,17 +534,27 @@ void MenuController::NotEnoughCash_ClickedShop()
 void MenuController::HideCurrentWindow()
 {
     if (lastOpenedWindow == ReopenableWindowIdentifier::Upgrade && UpgradeWindow::I) UpgradeWindow::I->HideUpgradeWindow(0.0f, true);
+    if (lastOpenedWindow == ReopenableWindowIdentifier::Fuel && FuelController::I) FuelController::I->HideWindow(true);
 }
 
 void MenuController::ShowPreviousWindow()
 {
     if (lastOpenedWindow == ReopenableWindowIdentifier::Upgrade && UpgradeWindow::I) UpgradeWindow::I->ShowUpgradeWindow(0.0f, true);
+    if (lastOpenedWindow == ReopenableWindowIdentifier::Fuel && FuelController::I) FuelController::I->ClickedPlusBtn();
 }
 
 void MenuController::CloseActualWindow()
 {
     MenuMusicController::Click();
     if (CloseNotEnoughGemsWindow()) return;
+    if (FuelController* fuel = FuelController::I; fuel && (fuel->IsConfirmationWindowOpen() || fuel->IsWindowOpen())) {
+        const bool confirmation = fuel->IsConfirmationWindowOpen();
+        const bool moving = confirmation ? fuel->IsConfirmationWindowMoving() : fuel->IsWindowMoving();
+        if (moving || fuel->onboardingInProgress) return;
+        if (confirmation) fuel->HideConfirmationWindow();
+        else fuel->HideWindow(false);
+        return;
+    }
     if (CloseShopWindow()) return;
     if (notEnougBalanceWindowVisible) {
         NotEnoughBalanceWindowOut();
@@ -606,6 +625,7 @@ void MenuController::Update()
 void MenuController::HandleBackKey()
 {
     if (GameDataManager::ShowTutorial() || QuestOnboardingPending()) return;
+    if (FuelController::I && FuelController::I->onboardingInProgress) return;
     if (!IsMapShown()) CloseActualWindow();
     else if (!MapController::I || !MapController::I->mapTutorialInProgress) MapOut();
 }

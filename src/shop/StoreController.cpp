@@ -4,6 +4,7 @@
 
 #include "core/BalanceManager.h"
 #include "core/GameDataManager.h"
+#include "fuel/NotificationPlanner.h"
 #include "hud/CoinAnimator.h"
 #include "localization/MenuTextController.h"
 #include "localization/TextManager.h"
@@ -675,7 +676,12 @@ void StoreController::ClaimBonus()
 
 void StoreController::SetDailyBonusNotification()
 {
-    Log::Info("daily bonus: the next one waits from " + DateTime::Now().AddHours(24).ToString(DateTime::kShortFormat));
+    using Planner = NotificationPlanner;
+    const DateTime fire = Planner::NightShift(DateTime::Now().AddHours(24), Planner::rewardMorning);
+    static const std::string* const titles[] = {&TextManager::NOTIF_DAILY_BONUS_1, &TextManager::NOTIF_DAILY_BONUS_2,
+                                                &TextManager::NOTIF_DAILY_BONUS_3};
+    const size_t index = static_cast<size_t>(Planner::NextTextIndex("LastDailyRewardNotifTextIndex"));
+    Planner::Replace("DailyBonusLastNotifID", Planner::Kind::Reward, Planner::Make(*titles[index], TextManager::dontMissTheChanceText, fire));
 }
 
 // Badge.

@@ -84,6 +84,7 @@ TEST_F(MenuControllerTest, TheBackKeyTogglesTheQuitWindowAndClosesWhatIsOnTop)
 TEST_F(MenuControllerTest, PlayTakesTheSectionsFuelAndStartsTheRunOnlyWhenTheTankHoldsIt)
 {
     SceneController::InstallRunSceneLoader();
+    prefs.SetBool("FuelOnboardingCompleted", true);
     OpenMenu();
     const int cost = GameDataManager::I->GetCurrentLevelFuelCost();
     GameDataManager::I->SetCurrentFuel(cost - 1);
@@ -91,6 +92,9 @@ TEST_F(MenuControllerTest, PlayTakesTheSectionsFuelAndStartsTheRunOnlyWhenTheTan
     runner.StepSeconds(1.0f);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "menu");
     EXPECT_EQ(GameDataManager::I->CurrentFuel(), cost - 1);
+    // The fuel window took over; closing it brings the play button back.
+    Back();
+    runner.StepSeconds(1.0f);
 
     GameDataManager::I->SetCurrentFuel(cost);
     Tap("playBtn");

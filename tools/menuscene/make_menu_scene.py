@@ -10,6 +10,7 @@ import os
 import re
 import sys
 
+import fuel_ui
 import quest_ui
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -277,7 +278,7 @@ def bar_canvas():
         button("settingsBtn", rect((-90, -70), (120, 120), (1, 1), (1, 1)), "ui/panel", icon="menu/icon_settings", icon_size=(92, 92)),
         button("storeBtn", rect((-240, -70), (120, 120), (1, 1), (1, 1)), "ui/panel", icon="icons/coin", active=False,
                children=store_button_extras()),
-        quest_ui.quests_button(sys.modules[__name__])])
+        quest_ui.quests_button(HELPERS)])
     cards = [upgrade_card(k) for k in range(8)]
     upgrade_bar = obj("UpgradeBar", rect((0, 0), (0, 400), (0, 0), (1, 0), (0.5, 0)), [
         {"type": "HorizontalLayoutGroup", "spacing": 14, "paddingLeft": 70, "paddingTop": 140},
@@ -294,7 +295,7 @@ def bar_canvas():
     return obj("BarCanvas", {}, [{"type": "Canvas", "matchWidthOrHeight": 1, "sortingOrder": 1}], [
         garage_shop_button(), fader("windowFader2"),
         obj("fullScreenButton", stretch(), [img("ui/white", "#00000000", True), {"type": "Button"}], active=False),
-        top, play, mapb, upgrade_bar])
+        top, play, mapb, fuel_ui.gauge(HELPERS), upgrade_bar])
 
 
 def level_themes():
@@ -514,7 +515,10 @@ def window_canvas():
         button("tutorialGarageBtn", rect((0, -150), (520, 150)), "ui/button_green", caption="GARAGE", caption_size=66, active=False)],
         active=False)
     return obj("WindowCanvas", {}, [{"type": "Canvas", "matchWidthOrHeight": 1, "sortingOrder": 3}], [
-        upgrade, *quest_ui.window(sys.modules[__name__]), fader("windowFader"), settings, quit_window, shop_object(), fader("notEnoughBalanceFader"), not_enough, tutorial])
+        upgrade, *quest_ui.window(HELPERS), fader("windowFader"), settings, quit_window, shop_object(),
+        fader("fuelWindowFader"), fuel_ui.window(HELPERS), fader("fuelConfirmWindowFader"), fuel_ui.confirmation(HELPERS),
+        fader("notEnoughBalanceFader"), not_enough, tutorial,
+        fuel_ui.onboarding(HELPERS)])
 
 
 # ---------------------------------------------------------------- the shop
@@ -802,15 +806,20 @@ def menu_object():
              "quitNoButtonText": "/WindowCanvas/quitWindow/quitNoBtn/quitNoBtnText",
              "notEnoughCashShopButtonText": "/WindowCanvas/notEnoughBalanceWindow/notEnoughBalanceShopBtn/notEnoughBalanceShopBtnText",
              **SHOP_TEXTS}
+    texts.update(fuel_ui.texts())
     texts.update(quest_ui.texts())
     return obj("Menu", None, [
         {"type": "PhysicsSettings2D", "unitsPerMetre": 100},
         controller,
         {"type": "MenuMusicController", "musicSource": "Music", "soundSource": "Sound"},
         {"type": "UpgradeSpritesManager", "upgradeSprites": sprites, "defaultSprites": [f"menu/icon_{i}" for i in ICONS]},
-        texts], [
+        texts,
+        fuel_ui.controller(HELPERS)], [
         obj("Music", None, [{"type": "AudioSource", "clip": "menuMusic", "loop": True, "group": "music", "volume": 0}]),
         obj("Sound", None, [{"type": "AudioSource", "group": "effects"}])])
+
+
+HELPERS = sys.modules[__name__]
 
 
 def main():
