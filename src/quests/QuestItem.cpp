@@ -5,6 +5,7 @@
 
 #include "core/BalanceManager.h"
 #include "core/GameDataManager.h"
+#include "fuel/NotificationPlanner.h"
 #include "hud/CoinAnimator.h"
 #include "localization/TextManager.h"
 #include "menu/MenuController.h"
@@ -61,6 +62,8 @@ std::string CountdownText(const std::string& time)
 {
     return "<color=#5E514A>" + TextManager::NEXT_QUEST + ": </color>" + time;
 }
+
+std::string NotificationIdKey(int slot) { return "NewQuestLastNotifID" + std::to_string(slot); }
 
 CoinAnimator* MenuCoins() { return MenuController::I ? MenuController::I->GetComponent<CoinAnimator>() : nullptr; }
 
@@ -229,6 +232,7 @@ void QuestItem::Collect()
     const int coinsBefore = BalanceManager::coins;
     const std::optional<int> reward = quests->CollectQuest(index);
     if (!reward) return;
+    SetNotification();
     MenuMusicController::Click();
     if (CoinAnimator* coins = MenuCoins(); coins && MenuController::I)
         coins->AnimateCoinsFromTextToText(text_collect, MenuController::I->coinText, *reward, coinsBefore + *reward, false,
@@ -268,8 +272,22 @@ void QuestItem::OpenConfirmation(QuestWindow::ConfirmationType type)
 
 void QuestItem::GetItNow()
 {
+    CancelScheduledNotif();
     Reroll([this] { EndWait(); }, false);
 }
+
+void QuestItem::SetNotification()
+{
+    using Planner = NotificationPlanner;
+    const DateTime fireTime = Planner::NightShift(DateTime::Now().AddHours(QuestManager::waitHours), Planner::fuelAndQuestMorning);
+    CancelScheduledNotif();
+    const std::string* titles[] = {&TextManager::NOTIF_QUEST_4_TITLE, &TextManager::NOTIF_QUEST_5_TITLE, &TextManager::NOTIF_QUEST_6_TITLE};
+    const std::string* texts[] = {&TextManager::NOTIF_QUEST_4_TEXT, &TextManager::NOTIF_QUEST_5_TEXT, &TextManager::NOTIF_QUEST_6_TEXT};
+    const size_t text = static_cast<size_t>(Planner::NextTextIndex("QuestNotifTextIndex"));
+    Planner::Replace(NotificationIdKey(index), Planner::Kind::Quest, Planner::Make(*titles[text], *texts[text], fireTime));
+}
+
+void QuestItem::CancelScheduledNotif() { NotificationPlanner::CancelSaved(NotificationIdKey(index)); }
 
 void QuestItem::Refill()
 {

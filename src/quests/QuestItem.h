@@ -60,6 +60,9 @@ public:
     void GetItNowClicked();
     void Reroll(Action action, bool instant);
     void GetItNow();
+    // The slot's one pending "new quest" notification, at the end of its wait.
+    void SetNotification();
+    void CancelScheduledNotif();
 
 private:
     void OpenConfirmation(QuestWindow::ConfirmationType type);

@@ -1,4 +1,5 @@
 #include "menu/MenuFixture.h"
+#include "platform/notify/RecordingNotifications.h"
 #include "platform/time/ManualClock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -18,6 +19,7 @@ protected:
     {
         MenuFixture::SetUp();
         Clock::SetCurrent(&clock);
+        Notifications::SetCurrent(&notifications);
         prefs.SetBool("hasResetQuestsForTesting", true);
         Save(1, 0, 0);
         Save(2, 1, 0);
@@ -26,6 +28,7 @@ protected:
     void TearDown() override
     {
         MenuFixture::TearDown();
+        Notifications::SetCurrent(nullptr);
         Clock::SetCurrent(nullptr);
     }
     void Save(int slot, int id, int progress) { prefs.SetIntArray(QuestManager::QuestKey(slot), {id, progress}); }
@@ -50,7 +53,14 @@ protected:
         return Active(Window().questsVykricnik) && Window().questsVykricnikText->text == text;
     }
 
+    const LocalNotification* Pending(int slot) const
+    {
+        const auto* entry = notifications.Find(prefs.GetInt("NewQuestLastNotifID" + std::to_string(slot), -1));
+        return entry && entry->channelId == "questNotifChannel" ? &entry->notification : nullptr;
+    }
+
     ManualClock clock{DateTime(2024, 3, 7, 14, 0, 0)};
+    RecordingNotifications notifications;
 };
 
 TEST_F(QuestWindowTest, TheFirstFinishedQuestIsCollectedThroughTheGuide)
@@ -212,6 +222,49 @@ TEST_F(QuestWindowTest, ASlotCollectedTwiceCountsDownBothTimes)
         Window().UpdateItems();
     }
     EXPECT_EQ(prefs.GetInt("QUEST_MAIN"), 2);
+}
+
+TEST_F(QuestWindowTest, EachCollectedSlotKeepsOneNotificationOutOfTheNightAndGetItNowCancelsOnlyItsOwn)
+{
+    prefs.SetBool("QuestsMenuOnboardingFinished", true);
+    prefs.SetInt("gems", 10);
+    Save(1, 0, 5);
+    Save(2, 1, 3);
+    Save(3, 2, 400);
+    OpenMenu();
+    OpenWindow();
+    Tap(Path(1, "btn_collect"));    // 14:00: the wait ends at 22:00, before the night
+    runner.StepSeconds(0.5f);
+    clock.Set(DateTime(2024, 3, 7, 16, 0, 0));
+    Tap(Path(2, "btn_collect"));    // 16:00: midnight is pushed to 10:00
+    runner.StepSeconds(0.5f);
+    Tap(Path(3, "btn_collect"));
+    runner.StepSeconds(0.5f);
+    ASSERT_TRUE(Pending(1) && Pending(2) && Pending(3));
+    EXPECT_EQ(Pending(1)->fireTime, DateTime(2024, 3, 7, 22, 0, 0));
+    EXPECT_EQ(Pending(2)->fireTime, DateTime(2024, 3, 8, 10, 0, 0));
+    EXPECT_EQ(Pending(1)->title, TextManager::NOTIF_QUEST_4_TITLE);
+    EXPECT_EQ(Pending(3)->title, TextManager::NOTIF_QUEST_6_TITLE);
+    EXPECT_EQ(notifications.PendingOn("questNotifChannel").size(), 3u);
+
+    Tap(Path(2, "btn_getItNow"));
+    runner.StepSeconds(0.6f);
+    Tap("rerollConfirmBtn");
+    runner.StepSeconds(1.5f);
+    EXPECT_EQ(Pending(2), nullptr);
+    EXPECT_TRUE(Pending(1) && Pending(3));
+    EXPECT_EQ(notifications.PendingOn("questNotifChannel").size(), 2u);
+
+    // Collecting slot 1 again replaces its notification rather than adding one.
+    clock.Set(DateTime(2024, 3, 7, 22, 0, 1));
+    runner.StepSeconds(2.5f);
+    Save(1, QuestManager::I->SlotQuest(1)->ID, QuestManager::I->SlotQuest(1)->goalQuantity);
+    Tap(Path(0, "btn_collect"));    // three points: the main quest first
+    runner.StepSeconds(0.5f);
+    Tap(Path(1, "btn_collect"));
+    runner.StepSeconds(0.5f);
+    EXPECT_EQ(notifications.PendingOn("questNotifChannel").size(), 2u);
+    EXPECT_EQ(Pending(1)->fireTime, DateTime(2024, 3, 8, 10, 0, 1));
 }
 
 } // namespace
