@@ -6,8 +6,12 @@ places them and hands in its own helpers (obj, rect, img, label, button, fader, 
 def quests_button(h):
     badge = h.obj("questsVykricnik", h.rect((-12, -24), (60, 60), (1, 1), (1, 1)), [h.img("ui/button_red")],
                 [h.label("questsVykricnikText", "!", 40, h.stretch(4))], active=False)
-    return h.button("questsBtn", h.rect((-480, -70), (300, 120), (1, 1), (1, 1)), "ui/panel", caption="QUESTS", caption_size=44,
-                  active=False, children=[badge])
+    quests = h.button("questsBtn", h.rect((-480, -70), (300, 120), (1, 1), (1, 1)), "ui/panel", caption="QUESTS", caption_size=44,
+                      active=False, children=[badge])
+    # The label's <sprite=0> is the quest star, on one line with the word.
+    caption = next(c for c in quests["children"] if c["name"] == "questsBtnText")
+    caption["components"][0].update({"iconSet": ["quests/extra"], "wrapping": False})
+    return quests
 
 
 def quest_row(h, index):
