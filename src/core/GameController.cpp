@@ -10,6 +10,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneManager.h"
+#include "quests/QuestManager.h"
 #include "shop/StoreController.h"
 
 namespace dh {
@@ -42,6 +43,7 @@ void GameController::ResetSharedState()
     BalanceManager::Reset();
     SoundManager::Reset();
     AchievementsManager::Reset();
+    QuestManager::Clear();
     StoreController::Reset();
     SteelPassManager::Reset();
 }
@@ -51,6 +53,7 @@ GameObject& GameController::CreatePersistentObjects()
     GameObject& object = GameObject::Create("GameController");
     // The progress store comes first: the start-up sequence reads it.
     object.AddComponent<GameDataManager>();
+    object.AddComponent<QuestManager>();
     object.AddComponent<GameController>();
     // Handles the notification that opened the game, once per start.
     object.AddComponent<NotificationsObject>();
@@ -75,6 +78,8 @@ void GameController::RunStartUp()
 {
     if (GameDataManager::I) GameDataManager::I->LoadGameData();
     else Log::Error("GameController: no GameDataManager, progress not loaded");
+    if (QuestManager::I) QuestManager::I->LoadQuests();
+    else Log::Error("GameController: no QuestManager, quests not loaded");
     BalanceManager::LoadBalance();
     SoundManager::LoadSoundSettings();
     SteelPassManager::LoadData();

@@ -37,6 +37,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
 #include "presentation/UIAnimation.h"
+#include "quests/QuestManager.h"
+#include "quests/QuestWindow.h"
 #include "run/CameraShake.h"
 #include "shop/StoreController.h"
 
@@ -78,6 +80,14 @@ void MenuController::ReadProperties(PropertyReader& reader)
     reader.Ref("playBtnBg", playBtnBg);
     reader.Ref("mapBtnBg", mapBtnBg);
     reader.Ref("questsBtn", questsBtn);
+    reader.Ref("windowFader3", windowFader3);
+    reader.Ref("windowFader4", windowFader4);
+    reader.Ref("questOnboardingFader", questOnboardingFader);
+    reader.Ref("questOnboardingCollectFader", questOnboardingCollectFader);
+    reader.Ref("questOnboardingHand", questOnboardingHand);
+    reader.Ref("questOnboardingGO", questOnboardingGO);
+    reader.Ref("questBtnOnboardingImpostor", questBtnOnboardingImpostor);
+    reader.Ref("questBtnOnboardingImpostorText", questBtnOnboardingImpostorText);
     reader.Ref("map", map);
     reader.Ref("quitWindow", quitWindow);
     reader.Ref("settingsWindow", settingsWindow);
@@ -173,6 +183,8 @@ void MenuController::WireButtons()
     OnClick(quitNoBtn, [this] { HideQuitWindow(); });
     OnClick(notEnoughBalanceCloseBtn, [this] { NotEnoughBalanceWindowOut(); });
     OnClick(notEnoughBalanceShopBtn, [this] { NotEnoughCash_ClickedShop(); });
+    if (Button* impostor = questBtnOnboardingImpostor ? questBtnOnboardingImpostor->GetComponent<Button>() : nullptr)
+        impostor->onClick.AddListener([] { if (QuestWindow::I) QuestWindow::I->ShowWindow(); });
     OnClick(musicBtn, [this] { MusicButtonPressed(false); });
     OnClick(soundBtn, [this] { SoundButtonPressed(false); });
     OnClick(languageLeftBtn, [this] { RollLanguageLeft(); });
@@ -189,8 +201,8 @@ void MenuController::InitMenu()
 {
     UpdateBalanceTexts();
     SetStageName();
-    // The quest window arrives with its own screen; until then its button stays hidden.
-    if (questsBtn) questsBtn->SetActive(false);
+    if (questsBtn)
+        questsBtn->SetActive(!GameDataManager::ShowTutorial() && (AnyQuestCompleted() || GameDataManager::I->QuestsMenuOnboardingFinished()));
     SetActualCar();
     InitSettingsWindow();
     if (MenuMusicController::I) MenuMusicController::I->InitMusic();
@@ -200,6 +212,7 @@ void MenuController::InitMenu()
     if (UpgradePanelController::I) UpgradePanelController::I->Init();
     MapController::OnMapInit.AddListener([this] { OnElementInited(); });
     if (MapController::I) MapController::I->Init();
+    if (QuestWindow::I) QuestWindow::I->Init();
     if (StoreController::I) StoreController::I->Init();
     if (SteelPassManager::I) {
         SteelPassManager::I->SetActivateButton();
@@ -254,6 +267,37 @@ void MenuController::EnterGarage()
         PrepareForCarDrop();
         DropCar();
     }
+    if (!GameDataManager::ShowTutorial() && !GameDataManager::I->QuestsMenuOnboardingFinished() && AnyQuestCompleted()) StartQuestOnboarding();
+}
+
+bool MenuController::AnyQuestCompleted() { return QuestManager::I && QuestManager::I->GetCompletedQuestsCount() > 0; }
+
+// Everything but a copy of the quests button goes dark; the quest window takes it from there.
+void MenuController::StartQuestOnboarding()
+{
+    questOnboardingOpened = true;
+    if (questOnboardingFader && windowFader4) UIAnimation::FadeInImage(*questOnboardingFader, FaderColor(*windowFader4), 0.0f, faderAlpha);
+    if (questBtnOnboardingImpostorText) questBtnOnboardingImpostorText->text = TextManager::COMPLETED;
+    if (questBtnOnboardingImpostor) {
+        RectTransform* impostor = questBtnOnboardingImpostor->rectTransform();
+        if (impostor && questsBtn) impostor->SetPosition(questsBtn->transform().position());
+        questBtnOnboardingImpostor->SetActive(true);
+    }
+    if (questsBtn) questsBtn->SetActive(false);
+    if (questOnboardingGO) questOnboardingGO->SetActive(true);
+    if (questOnboardingHand) {
+        if (questBtnOnboardingImpostor) questOnboardingHand->transform().SetPosition(questBtnOnboardingImpostor->transform().position());
+        if (RectTransform* hand = questOnboardingHand->gameObject().rectTransform()) hand->anchoredPosition += Vector2{40.0f, -110.0f};
+        questOnboardingHand->gameObject().SetActive(true);
+        questOnboardingHand->color.a = 0.3f;
+        WTween::Fade(*questOnboardingHand, 1.0f, 0.5f).SetLoops(-1, LoopType::Yoyo).SetUpdate(true);
+    }
+}
+
+bool MenuController::QuestOnboardingPending() const
+{
+    const bool shown = (questsBtn && questsBtn->activeSelf()) || (questBtnOnboardingImpostor && questBtnOnboardingImpostor->activeSelf());
+    return shown && !GameDataManager::I->QuestsMenuOnboardingFinished();
 }
 
 void MenuController::EnterMapAfterRun()
@@ -479,6 +523,8 @@ void MenuController::NotEnoughCash_ClickedShop()
         if (UpgradePanelController::I) {
             if (UpgradeUIObject* open = UpgradePanelController::I->ActiveCard()) open->OnClick();
         }
+    } else if (QuestWindow::I && QuestWindow::I->windowOpened) {
+        QuestWindow::I->HideWindowImmediate();
     } else {
         MapAndPlayButtonsIn(0.0f);
     }
@@ -534,6 +580,16 @@ void MenuController::CloseActualWindow()
         return;
     }
     if (upgrade && upgrade->visible) return;
+    if (QuestWindow* quests = QuestWindow::I) {
+        if (quests->rerollWindowOpened) {
+            quests->HideConfirmationWindow();
+            return;
+        }
+        if (quests->windowOpened) {
+            quests->HideWindow();
+            return;
+        }
+    }
     if (GameDataManager::ShowTutorial()) return;
     if (IsWindowOpen(quitWindow)) HideQuitWindow();
     else ShowQuitWindow();
@@ -575,7 +631,7 @@ void MenuController::Update()
 
 void MenuController::HandleBackKey()
 {
-    if (GameDataManager::ShowTutorial()) return;
+    if (GameDataManager::ShowTutorial() || QuestOnboardingPending()) return;
     if (FuelController::I && FuelController::I->onboardingInProgress) return;
     if (!IsMapShown()) CloseActualWindow();
     else if (SteelPassWindow::I && SteelPassWindow::I->IsOpen()) SteelPassWindow::I->HideWindow(false);
@@ -788,6 +844,7 @@ void MenuController::LanguageChanged()
     SetStageName();
     if (settingsTitleText) settingsTitleText->text = TextManager::settingsText;
     if (ChestsUIController::I) ChestsUIController::I->UpdateUI();
+    if (QuestWindow::I) QuestWindow::I->UpdateItems();
 }
 
 void MenuController::ResetProgress()

@@ -66,6 +66,8 @@ public:
     UIImage* windowFader2 = nullptr;
     UIImage* notEnoughBalanceFader = nullptr;
     UIImage* topFader = nullptr;
+    UIImage* windowFader3 = nullptr;  // quest confirmation
+    UIImage* windowFader4 = nullptr;  // quest window; colour of the quest onboarding faders
     // Texts.
     Text* coinText = nullptr;
     Text* gemText = nullptr;
@@ -92,6 +94,14 @@ public:
     Text* tutorialLevelFinishedText = nullptr;
     Button* tutorialGarageBtn = nullptr;
     UpgradeUIObject* tutorialUpgradeUIOBject = nullptr;
+    // The first finished quest's guide.
+    UIImage* questOnboardingFader = nullptr;
+    UIImage* questOnboardingCollectFader = nullptr;
+    UIImage* questOnboardingHand = nullptr;
+    GameObject* questOnboardingGO = nullptr;
+    bool questOnboardingOpened = false;
+    GameObject* questBtnOnboardingImpostor = nullptr;
+    Text* questBtnOnboardingImpostorText = nullptr;
     // Canvas scalers.
     Canvas* topBottomAndBottomBarCanvas = nullptr;
     Canvas* windowCanvasScaler = nullptr;
@@ -187,6 +197,9 @@ private:
     void EnterGarage();
     void EnterMapAfterRun();
     void EnterTutorial();
+    bool QuestOnboardingPending() const;
+    static bool AnyQuestCompleted();
+    void StartQuestOnboarding();
     void TutorialLevelImgOut(float delay);
     void FadeTopFaderOut(std::function<void()> then);
     void HandleBackKey();

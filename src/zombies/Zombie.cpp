@@ -140,6 +140,14 @@ void Zombie::OnCollisionEnter2D(const Collision2D& collision)
     }
 }
 
+// A level's saw blade is a trigger that the car drives through; to a zombie it cuts the
+// same as the car's saw.
+void Zombie::OnTriggerEnter2D(Collider2D& other)
+{
+    if (ragdollApplied || isZombieDead || other.layer() != Layers::CIRCULAR) return;
+    OnSawHit(other);
+}
+
 // The saw throws the zombie across its own axis.
 void Zombie::OnSawHit(const Collider2D& saw)
 {

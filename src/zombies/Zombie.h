@@ -64,6 +64,7 @@ public:
     void ReadProperties(PropertyReader& reader) final;
     void Awake() override;
     void OnCollisionEnter2D(const Collision2D& collision) override;
+    void OnTriggerEnter2D(Collider2D& other) override;
 
 protected:
     // What a kind is made of, so a scene object that names only the kind becomes a whole zombie.

@@ -27,6 +27,8 @@ struct Player {
         SavedStore saved(store);
         saved.Put("showTutorial", "int", "0");
         saved.Put("FuelOnboardingCompleted", "int", "1");
+        // The quest guide would hold the garage after the first run's kills.
+        saved.Put("QuestsMenuOnboardingFinished", "int", "1");
         saved.Put("CurrentFuel", "int", std::to_string(fuel));
     }
     std::string Script(const std::string& lines) const

@@ -38,6 +38,8 @@ TEST(MapTest, FinishingLevelOneRevealsTheNextCarOnTheMapAndTheGarageDropsItOnce)
     SavedStore(store).PutFullyUpgradedCar(0);
     SavedStore(store).Put("actualStageId", "int", "1");
     SavedStore(store).Put("actualSectionId", "int", "3");
+    // The run's kills finish a quest; its guide would hold the garage at the next start.
+    SavedStore(store).Put("QuestsMenuOnboardingFinished", "int", "1");
 
     // Play lvl_1_3 on autopilot; the menu comes back on the map, which unlocks level 2 and
     // reveals car 1. The first map visit waits for a swipe before the garage button shows.

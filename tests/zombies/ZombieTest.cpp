@@ -190,6 +190,22 @@ TEST_F(ZombieTest, TheSawKillsPaysAndCountsForTheSawQuest)
     EXPECT_TRUE(Reported(QT::ZOMBIES_1));
 }
 
+TEST_F(ZombieTest, ALevelSawBladeCutsAsTheCarsSawDoesThoughItIsATrigger)
+{
+    SmallZombie& zombie = Place<SmallZombie>(18.0f, 0.0f, "idle");
+    Step(2);
+    GameObject& saw = GameObject::Create("Saw");
+    saw.layer = Layers::CIRCULAR;
+    saw.transform().SetPosition({18.0f, 1.0f, 0.0f});
+    saw.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+    auto& blade = saw.AddComponent<CircleCollider2D>();
+    blade.SetRadius(0.8f);
+    blade.SetTrigger(true);
+    Step(10);
+    EXPECT_TRUE(zombie.ragdollApplied);
+    EXPECT_TRUE(Reported(QT::EXTRA_5));
+}
+
 TEST_F(ZombieTest, TippingOverDrowningAndGeysersKillWithoutPaying)
 {
     SmallZombie& tipped = Place<SmallZombie>(15.0f, 0.0f, "Run");

@@ -12,6 +12,7 @@ import sys
 
 import pass_layout
 import fuel_ui
+import quest_ui
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CARS = 12
@@ -283,7 +284,7 @@ def bar_canvas():
         button("settingsBtn", rect((-90, -70), (120, 120), (1, 1), (1, 1)), "ui/panel", icon="menu/icon_settings", icon_size=(92, 92)),
         button("storeBtn", rect((-240, -70), (120, 120), (1, 1), (1, 1)), "ui/panel", icon="icons/coin", active=False,
                children=store_button_extras()),
-        button("questsBtn", rect((-390, -70), (120, 120), (1, 1), (1, 1)), "ui/panel", caption="!", active=False)])
+        quest_ui.quests_button(HELPERS)])
     cards = [upgrade_card(k) for k in range(8)]
     upgrade_bar = obj("UpgradeBar", rect((0, 0), (0, 400), (0, 0), (1, 0), (0.5, 0)), [
         {"type": "HorizontalLayoutGroup", "spacing": 14, "paddingLeft": 70, "paddingTop": 140},
@@ -522,7 +523,7 @@ def window_canvas():
         button("tutorialGarageBtn", rect((0, -150), (520, 150)), "ui/button_green", caption="GARAGE", caption_size=66, active=False)],
         active=False)
     return obj("WindowCanvas", {}, [{"type": "Canvas", "matchWidthOrHeight": 1, "sortingOrder": 3}], [
-        upgrade, fader("windowFader"), settings, quit_window, shop_object(),
+        upgrade, *quest_ui.window(HELPERS), fader("windowFader"), settings, quit_window, shop_object(),
         fader("fuelWindowFader"), fuel_ui.window(HELPERS), fader("fuelConfirmWindowFader"), fuel_ui.confirmation(HELPERS),
         fader("notEnoughBalanceFader"), not_enough, tutorial,
         fuel_ui.onboarding(HELPERS)])
@@ -803,6 +804,7 @@ def menu_object():
         "tutorialUpgradeUIOBject": "/BarCanvas/UpgradeBar/Upgrade_Fuel",
         "topBottomAndBottomBarCanvas": "/BarCanvas", "windowCanvasScaler": "/WindowCanvas", "mapCanvasScaler": "/MapCanvas",
         "carCanvas": "/GarageCanvas"}
+    controller.update(quest_ui.menu_refs())
     texts = {"type": "MenuTextController", "playText": "/BarCanvas/PlayBg/playBtn/playBtnText", "mapText": "/BarCanvas/MapBg/mapBtn/mapBtnText",
              "tutorialGarageText": "/WindowCanvas/tutorialLevelFinishedImg/tutorialGarageBtn/tutorialGarageBtnText",
              "mapGarageText": "/MapCanvas/Map/mapGarageBtn/mapGarageBtnText",
@@ -813,6 +815,7 @@ def menu_object():
              "notEnoughCashShopButtonText": "/WindowCanvas/notEnoughBalanceWindow/notEnoughBalanceShopBtn/notEnoughBalanceShopBtnText",
              **SHOP_TEXTS}
     texts.update(fuel_ui.texts())
+    texts.update(quest_ui.texts())
     return obj("Menu", None, [
         {"type": "PhysicsSettings2D", "unitsPerMetre": 100},
         controller,
