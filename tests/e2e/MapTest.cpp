@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "e2e/RunDeadhills.h"
@@ -14,13 +13,6 @@ namespace {
 
 using test::RunDeadhills;
 using test::SavedStore;
-
-std::string WriteScript(test::TempDir& dir, const std::string& name, const std::string& lines)
-{
-    const std::string path = dir.File(name);
-    std::ofstream(path) << lines;
-    return path;
-}
 
 size_t Count(const std::string& text, const std::string& fragment)
 {
@@ -44,7 +36,7 @@ TEST(MapTest, FinishingLevelOneRevealsTheNextCarOnTheMapAndTheGarageDropsItOnce)
     // Play lvl_1_3 on autopilot; the menu comes back on the map, which unlocks level 2 and
     // reveals car 1. The first map visit waits for a swipe before the garage button shows.
     const std::string report = dir.File("report.json");
-    const std::string play = WriteScript(dir, "play.txt", "5 tap playBtn\n75 swipe Map/Cards -500 0\n85 tap mapGarageBtn\n95 quit\n");
+    const std::string play = dir.Write("play.txt", "5 tap playBtn\n75 swipe Map/Cards -500 0\n85 tap mapGarageBtn\n95 quit\n");
     const test::RunResult run = RunDeadhills({"--headless", "--data-dir", data, "--seed", "7", "--autopilot", "--seconds", "100",
                                               "--script", play, "--report", report});
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -69,7 +61,7 @@ TEST(MapTest, FinishingLevelOneRevealsTheNextCarOnTheMapAndTheGarageDropsItOnce)
     EXPECT_NE(log.find("MapOut: dropCar 1 car 1", back), std::string::npos) << log;
 
     // Back in the menu another day: the map and the garage again, and no second drop.
-    const std::string again = WriteScript(dir, "again.txt", "4 tap mapBtn\n6 tap mapGarageBtn\n8 quit\n");
+    const std::string again = dir.Write("again.txt", "4 tap mapBtn\n6 tap mapGarageBtn\n8 quit\n");
     const test::RunResult second = RunDeadhills({"--headless", "--data-dir", data, "--seconds", "10", "--script", again});
     ASSERT_EQ(second.exitCode, 0) << second.err;
     const std::string secondLog = test::ReadWholeFile(data + "/deadhills.log").substr(log.size());
@@ -93,7 +85,7 @@ TEST(MapTest, ACheckpointChosenOnTheMapIsTheSectionAndCarPlayStarts)
         for (const char* section : {"level_1_1unlocked", "level_1_2unlocked", "level_1_3unlocked"}) saved.Put(section, "int", "1");
     }
     const std::string report = dir.File("report.json");
-    const std::string choose = WriteScript(dir, "choose.txt",
+    const std::string choose = dir.Write("choose.txt",
                                            "4 tap mapBtn\n5.5 swipe Map/Cards 300 0\n7 tap Checkpoint_1_2\n"
                                            "9 tap mapGarageBtn\n11 tap playBtn\n16 quit\n");
     const test::RunResult run = RunDeadhills({"--headless", "--data-dir", data, "--seconds", "18", "--script", choose,

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "e2e/RunDeadhills.h"
@@ -15,13 +14,6 @@ namespace {
 using test::RunDeadhills;
 using test::SavedStore;
 
-std::string WriteScript(test::TempDir& dir, const std::string& name, const std::string& lines)
-{
-    const std::string path = dir.File(name);
-    std::ofstream(path) << lines;
-    return path;
-}
-
 TEST(MenuTest, AnUpgradeBoughtInTheGarageIsSavedAndPlayLeadsToTheRunAndBack)
 {
     test::TempDir dir;
@@ -32,7 +24,7 @@ TEST(MenuTest, AnUpgradeBoughtInTheGarageIsSavedAndPlayLeadsToTheRunAndBack)
     SavedStore(store).Put("coins", "int", "2000");
 
     // From the splash into the garage: open the fuel card, buy one level, close the card.
-    const std::string buy = WriteScript(dir, "buy.txt",
+    const std::string buy = dir.Write("buy.txt",
                                         "5.0 tap Upgrade_Fuel\n6.0 tap buyButton\n7.0 tap closeButton\n8.0 quit\n");
     const test::RunResult shop = RunDeadhills({"--headless", "--data-dir", data, "--seconds", "10", "--script", buy});
     ASSERT_EQ(shop.exitCode, 0) << shop.err;
@@ -42,7 +34,7 @@ TEST(MenuTest, AnUpgradeBoughtInTheGarageIsSavedAndPlayLeadsToTheRunAndBack)
 
     // Play: the loading screen, the section, its results, and the way back to the menu.
     const std::string report = dir.File("report.json");
-    const std::string play = WriteScript(dir, "play.txt", "5.0 tap playBtn\n");
+    const std::string play = dir.Write("play.txt", "5.0 tap playBtn\n");
     const test::RunResult run = RunDeadhills({"--headless", "--data-dir", data, "--seed", "7", "--autopilot", "--seconds", "140",
                                               "--script", play, "--report", report});
     ASSERT_EQ(run.exitCode, 0) << run.err;

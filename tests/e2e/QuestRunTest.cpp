@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "e2e/RunDeadhills.h"
 #include "e2e/SavedStore.h"
@@ -14,13 +13,6 @@ namespace {
 using test::RunDeadhills;
 using test::SavedStore;
 
-std::string WriteScript(test::TempDir& dir, const std::string& name, const std::string& lines)
-{
-    const std::string path = dir.File(name);
-    std::ofstream(path) << lines;
-    return path;
-}
-
 TEST(QuestRunTest, ZombiesHitInARunFinishTheFirstQuestWhichIsCollectedInTheMenu)
 {
     test::TempDir dir;
@@ -30,7 +22,7 @@ TEST(QuestRunTest, ZombiesHitInARunFinishTheFirstQuestWhichIsCollectedInTheMenu)
     SavedStore(store).Put("showTutorial", "int", "0");
     SavedStore(store).Put("coins", "int", "300");
 
-    const std::string play = WriteScript(dir, "play.txt", "5.0 tap playBtn\n");
+    const std::string play = dir.Write("play.txt", "5.0 tap playBtn\n");
     const test::RunResult run = RunDeadhills({"--headless", "--data-dir", data, "--seed", "7", "--autopilot", "--seconds", "140",
                                               "--script", play});
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -41,7 +33,7 @@ TEST(QuestRunTest, ZombiesHitInARunFinishTheFirstQuestWhichIsCollectedInTheMenu)
 
     // Next start: the guide darkens the garage but for the quests button, then the window
     // points at the finished quest.
-    const std::string collect = WriteScript(dir, "collect.txt",
+    const std::string collect = dir.Write("collect.txt",
                                             "6.5 tap questBtnOnboardingImpostor\n"
                                             "8.5 tap WindowCanvas/questWindow/Window/Rows/Quest_1/btn_collect\n"
                                             "11.0 quit\n");

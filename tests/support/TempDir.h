@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace dh::test {
@@ -22,6 +23,14 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     std::string File(const std::string& name) const { return (std::filesystem::path(path) / name).string(); }
+
+    // Writes a file in the folder (a script, a store fixture) and gives its path.
+    std::string Write(const std::string& name, const std::string& text) const
+    {
+        const std::string file = File(name);
+        std::ofstream(file) << text;
+        return file;
+    }
 
     std::string path;
 };

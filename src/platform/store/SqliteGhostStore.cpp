@@ -5,43 +5,21 @@
 #include <set>
 
 #include "platform/log/Log.h"
+#include "platform/store/SqliteStatement.h"
 
 namespace dh {
 
 namespace {
+
+using sqlite::BindText;
+using sqlite::ColumnText;
+using sqlite::StatementUse;
 
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS ghosts(scene TEXT PRIMARY KEY, car INTEGER, levels TEXT, distance REAL, "
     "seconds REAL, version INTEGER, samples BLOB)";
 
 const std::set<std::string> kColumns{"scene", "car", "levels", "distance", "seconds", "version", "samples"};
-
-// Resets a statement when the call that used it returns, however it returns.
-class StatementUse {
-public:
-    explicit StatementUse(sqlite3_stmt* s) : statement(s) {}
-    ~StatementUse()
-    {
-        sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
-    }
-    StatementUse(const StatementUse&) = delete;
-    StatementUse& operator=(const StatementUse&) = delete;
-
-private:
-    sqlite3_stmt* statement;
-};
-
-void BindText(sqlite3_stmt* statement, int index, std::string_view text)
-{
-    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-}
-
-std::string ColumnText(sqlite3_stmt* statement, int column)
-{
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column))) : std::string();
-}
 
 std::set<std::string> GhostColumns(sqlite3* db)
 {

@@ -9,41 +9,19 @@
 
 #include "platform/log/Log.h"
 #include "platform/store/PrefsArrayCodec.h"
+#include "platform/store/SqliteStatement.h"
 
 namespace dh {
 
 namespace {
 
+using sqlite::BindText;
+using sqlite::ColumnText;
+using sqlite::StatementUse;
+
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value);"
     "CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value);";
-
-// Resets a statement when the call that used it returns, however it returns.
-class StatementUse {
-public:
-    explicit StatementUse(sqlite3_stmt* s) : statement(s) {}
-    ~StatementUse()
-    {
-        sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
-    }
-    StatementUse(const StatementUse&) = delete;
-    StatementUse& operator=(const StatementUse&) = delete;
-
-private:
-    sqlite3_stmt* statement;
-};
-
-void BindText(sqlite3_stmt* statement, int index, std::string_view text)
-{
-    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-}
-
-std::string ColumnText(sqlite3_stmt* statement, int column)
-{
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column))) : std::string();
-}
 
 bool IsDamage(int code)
 {
