@@ -32,17 +32,38 @@ int nextHookId = 1;
 float accumulator = 0.0f;
 // Every component, kept while the hierarchy stays the same: a steady frame neither walks
 // the trees again nor allocates. Nothing is freed before the end of the frame, so a list
-// taken earlier in the frame stays safe to walk.
-std::vector<Component*> components;
+// taken earlier in the frame stays safe to walk. Each pass walks only the components whose
+// call there does something: the type overrides it, or the component may still need its
+// Start (a started one stays started, so the lists stay right until the hierarchy changes).
+struct PassLists {
+    std::vector<Component*> all;
+    std::vector<Component*> fixedUpdates;
+    std::vector<Component*> updates;
+    std::vector<Component*> lateUpdates;
+};
+PassLists lists;
 uint64_t componentsVersion = UINT64_MAX;
 
-template <class Call> void ForEachLiveComponent(Call call)
+void RefreshLists()
 {
-    if (componentsVersion != SceneManager::hierarchyVersion) {
-        components.clear();
-        SceneManager::CollectComponents(components);
-        componentsVersion = SceneManager::hierarchyVersion;
+    if (componentsVersion == SceneManager::hierarchyVersion) return;
+    componentsVersion = SceneManager::hierarchyVersion;
+    lists.all.clear();
+    lists.fixedUpdates.clear();
+    lists.updates.clear();
+    lists.lateUpdates.clear();
+    SceneManager::CollectComponents(lists.all);
+    for (Component* c : lists.all) {
+        if (c->Overrides(Component::FixedUpdateCall) || !c->HasStarted()) lists.fixedUpdates.push_back(c);
+        if (c->Overrides(Component::UpdateCall) || !c->HasStarted()) lists.updates.push_back(c);
+        if (c->Overrides(Component::LateUpdateCall)) lists.lateUpdates.push_back(c);
     }
+}
+
+template <class Call> void ForEachLiveComponent(std::vector<Component*> PassLists::*pass, Call call)
+{
+    RefreshLists();
+    const std::vector<Component*>& components = lists.*pass;
     // Components added during the pass wait for the next one.
     size_t count = components.size();
     for (size_t i = 0; i < count; ++i) {
@@ -57,7 +78,7 @@ void StartPending()
 {
     if (!Component::startsPending) return;
     Component::startsPending = false;
-    ForEachLiveComponent([](Component& c) { c.EnsureStarted(); });
+    ForEachLiveComponent(&PassLists::all, [](Component& c) { c.EnsureStarted(); });
 }
 
 void ForEachScene(void (*call)(Scene&))
@@ -108,7 +129,7 @@ void GameLoop::RunFrame(float unscaledDeltaTime)
         Time::deltaTime = Time::fixedDeltaTime;
         Time::fixedTime += Time::fixedDeltaTime;
         StartPending();
-        ForEachLiveComponent([](Component& c) {
+        ForEachLiveComponent(&PassLists::fixedUpdates, [](Component& c) {
             c.EnsureStarted();
             if (c.isActiveAndEnabled()) c.FixedUpdate();
         });
@@ -124,7 +145,7 @@ void GameLoop::RunFrame(float unscaledDeltaTime)
     Time::deltaTime = frameDelta;
 
     StartPending();
-    ForEachLiveComponent([](Component& c) {
+    ForEachLiveComponent(&PassLists::updates, [](Component& c) {
         c.EnsureStarted();
         if (c.isActiveAndEnabled()) c.Update();
     });
@@ -133,7 +154,7 @@ void GameLoop::RunFrame(float unscaledDeltaTime)
     WTween::Update();
     RunHooks(Stage::Tweens);
     // Components made during Update start next frame; they get no LateUpdate before that.
-    ForEachLiveComponent([](Component& c) {
+    ForEachLiveComponent(&PassLists::lateUpdates, [](Component& c) {
         if (c.HasStarted()) c.LateUpdate();
     });
     ForEachScene([](Scene& s) { s.ForEachService([](SceneService& service) { service.AfterLateUpdate(); }); });
@@ -149,13 +170,13 @@ void GameLoop::SendFocus(bool focused)
 {
     static bool focusValue;
     focusValue = focused;
-    ForEachLiveComponent([](Component& c) { c.OnApplicationFocus(focusValue); });
+    ForEachLiveComponent(&PassLists::all, [](Component& c) { c.OnApplicationFocus(focusValue); });
 }
 
 void GameLoop::Reset()
 {
     accumulator = 0.0f;
-    components.clear();
+    lists = PassLists{};
     componentsVersion = UINT64_MAX;
     quitRequested = false;
 }

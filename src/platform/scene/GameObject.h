@@ -82,6 +82,7 @@ public:
     template <class T, class... Args> T& AddComponent(Args&&... args)
     {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        component->loopCalls = Component::LoopCallsOf<T>();
         T& ref = *component;
         Attach(std::move(component));
         return ref;

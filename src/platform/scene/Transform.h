@@ -43,7 +43,23 @@ protected:
     virtual void SetLocalPlacement(Vector3 local) { localPosition = local; }
 
 private:
+    // The world depth of the origin: the z of position() without its x and y.
+    float WorldZ() const;
+    // Rotates v by this transform's own localRotation (or back by it), through the cosine
+    // and sine of the last angle seen: the same transform is asked many times a frame.
+    Vector2 RotateByLocal(Vector2 v) const;
+    Vector2 RotateBackByLocal(Vector2 v) const;
+
+    struct Turn {
+        float degrees = 0.0f;
+        float cos = 1.0f;
+        float sin = 0.0f;
+    };
+    static Vector2 Rotate(Vector2 v, float degrees, Turn& cached);
+
     GameObject* object;
+    mutable Turn forward;
+    mutable Turn backward;
 };
 
 } // namespace dh

@@ -1,0 +1,180 @@
+// The game's own frame on its busiest stretch against the bare Box2D step of the same
+// world, the heap allocations of a warmed run, and the longest frame of every section's run.
+// The car is driven by the autopilot from the start line, with a fixed random seed, so each
+// repetition plays the same frames.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "AllocationCounter.h"
+#include "Figures.h"
+#include "app/Autopilot.h"
+#include "core/GameController.h"
+#include "hud/ResultScreenController.h"
+#include "platform/loop/GameLoop.h"
+#include "platform/loop/HeadlessRunner.h"
+#include "platform/physics/Box2DAccess.h"
+#include "platform/random/Random.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/store/MemoryPrefs.h"
+
+using namespace dh;
+using bench::AllocationCounter;
+
+namespace {
+
+// Found by driving every section with several seeds: the stretch of lvl_12_1 where the
+// most zombies are awake and falling apart at once.
+constexpr const char* busiestSection = "lvl_12_1";
+constexpr uint32_t busiestSeed = 7;
+constexpr int framesToBusiestStretch = 850;
+constexpr int framesInStretch = 100;
+// Long enough for any section's run to end; the autopilot only coasts once dry of fuel.
+constexpr int longestRun = 7200;
+
+double Median(std::vector<double> values)
+{
+    if (values.empty()) return 0.0;
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+// A section driven by the autopilot with the last car, fully upgraded, from a fresh runtime.
+class DrivenSection {
+public:
+    DrivenSection(const std::string& section, uint32_t seed)
+    {
+        HeadlessRunner::ResetRuntime();
+        Random::InitState(seed);
+        Prefs::SetCurrent(&prefs);
+        prefs.SetInt("showTutorial", 0);
+        prefs.SetInt("actualCarIndex", 11);
+        prefs.SetIntArray("car11", {8, 3, 3, 3, 8, 3, 6, 6});
+        GameController::CreatePersistentObjects();
+        SceneManager::LoadScene(section);
+        Autopilot::Install();
+    }
+    ~DrivenSection()
+    {
+        Autopilot::Uninstall();
+        HeadlessRunner::ResetRuntime();
+        Prefs::SetCurrent(nullptr);
+    }
+    DrivenSection(const DrivenSection&) = delete;
+    DrivenSection& operator=(const DrivenSection&) = delete;
+
+    void Frame() const { runner.Step(1); }
+    void Frames(int count) const { runner.Step(count); }
+    static bool RunOver() { return ResultScreenController::I && ResultScreenController::I->IsOpen(); }
+    static double AwakeBodies()
+    {
+        int awake = 0;
+        for (b2Body* body = World().GetBodyList(); body; body = body->GetNext()) awake += body->IsAwake() && body->GetType() != b2_staticBody;
+        return awake;
+    }
+    static b2World& World() { return Box2DAccess::World(SceneManager::ActiveScene().Service<PhysicsWorld>()); }
+
+private:
+    MemoryPrefs prefs;
+    HeadlessRunner runner;
+};
+
+// Box2D's own clock of its steps inside the timed frames, added up after each fixed step.
+class StepClock {
+public:
+    StepClock() : hook(GameLoop::AddHook(GameLoop::Stage::AfterFixedStep, [this] { stepMs += DrivenSection::World().GetProfile().step; })) {}
+    ~StepClock() { GameLoop::RemoveHook(hook); }
+    StepClock(const StepClock&) = delete;
+    StepClock& operator=(const StepClock&) = delete;
+
+    double stepMs = 0.0;
+
+private:
+    int hook;
+};
+
+std::vector<double> stepMicrosPerFrame;
+
+// The whole frame, and inside it the Box2D step of the same world at the same moment: the
+// difference is what the game and its layer cost on top of the physics.
+void BM_BusiestStretchFrame(benchmark::State& state)
+{
+    DrivenSection section(busiestSection, busiestSeed);
+    section.Frames(framesToBusiestStretch);
+    state.counters["awake"] = DrivenSection::AwakeBodies();
+    StepClock clock;
+    for (auto _ : state) section.Frame();
+    const double stepMicros = clock.stepMs * 1000.0 / static_cast<double>(state.iterations());
+    state.counters["box2d_step_us"] = stepMicros;
+    stepMicrosPerFrame.push_back(stepMicros);
+}
+BENCHMARK(BM_BusiestStretchFrame)->Unit(benchmark::kMicrosecond)->Iterations(framesInStretch);
+
+const bench::AfterRun stretchFigures([] {
+    const double frame = bench::MedianMicros("BM_BusiestStretchFrame/iterations:100");
+    std::sort(stepMicrosPerFrame.begin(), stepMicrosPerFrame.end());
+    const double step = stepMicrosPerFrame.empty() ? frame : stepMicrosPerFrame[stepMicrosPerFrame.size() / 2];
+    bench::Figure("Game frame, busiest stretch (lvl_12_1)", frame, "µs", "<1000");
+    bench::Figure("Game frame / its Box2D step, busiest stretch (lvl_12_1)", frame / step, "x", "<1.3");
+});
+
+// What one run of a section cost, frame by frame, until its results open.
+struct RunFrames {
+    std::vector<double> micros;
+    std::vector<double> allocations;
+    int64_t liveAtEnd = 0;
+};
+
+RunFrames DriveRun(const std::string& name)
+{
+    DrivenSection section(name, busiestSeed);
+    RunFrames run;
+    for (int frame = 0; frame < longestRun && !DrivenSection::RunOver(); ++frame) {
+        const uint64_t allocationsBefore = AllocationCounter::Allocations();
+        const auto start = std::chrono::steady_clock::now();
+        section.Frame();
+        run.micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        run.allocations.push_back(static_cast<double>(AllocationCounter::Allocations() - allocationsBefore));
+    }
+    run.liveAtEnd = AllocationCounter::Live();
+    return run;
+}
+
+std::vector<std::string> AllSections()
+{
+    std::vector<std::string> names;
+    for (int level = 1; level <= 12; ++level) {
+        for (int part = 1; part <= 3; ++part) names.push_back("lvl_" + std::to_string(level) + "_" + std::to_string(part));
+    }
+    return names;
+}
+
+// Each section twice: the second run finds everything the first one loaded and pooled.
+void BM_WarmedRunsOfEverySection(benchmark::State& state)
+{
+    double worstMedianAllocations = 0.0;
+    double worstFrameMs = 0.0;
+    int64_t growth = 0;
+    for (auto _ : state) {
+        for (const std::string& name : AllSections()) {
+            const RunFrames cold = DriveRun(name);
+            const RunFrames warm = DriveRun(name);
+            worstMedianAllocations = std::max(worstMedianAllocations, Median({warm.allocations.begin() + 1, warm.allocations.end()}));
+            growth += warm.liveAtEnd - cold.liveAtEnd;
+            for (size_t frame = 1; frame < cold.micros.size(); ++frame) {
+                worstFrameMs = std::max(worstFrameMs, std::min(cold.micros[frame], warm.micros[frame]) / 1000.0);
+            }
+        }
+    }
+    bench::Figure("Heap allocations per frame, warmed run, median (worst section)", worstMedianAllocations, "allocs", "<=0");
+    bench::Figure("Live heap blocks, growth from one run to the next (all sections)", static_cast<double>(growth), "blocks", "<=0");
+    bench::Figure("Longest frame after the first, every section's run (null renderer)", worstFrameMs, "ms", "<16");
+}
+BENCHMARK(BM_WarmedRunsOfEverySection)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
