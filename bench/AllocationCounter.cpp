@@ -5,11 +5,14 @@
 #include <cstdlib>
 #include <new>
 
+#include <malloc.h>
+
 namespace {
 
 // Relaxed: background loads allocate on their own threads, only the totals matter.
 std::atomic<uint64_t> allocations{0};
 std::atomic<uint64_t> frees{0};
+std::atomic<int64_t> liveBytes{0};
 
 void* Allocate(std::size_t size, std::size_t alignment = 0)
 {
@@ -17,6 +20,7 @@ void* Allocate(std::size_t size, std::size_t alignment = 0)
     if (size == 0) size = 1;
     void* block = alignment > alignof(std::max_align_t) ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)
                                                         : std::malloc(size);
+    if (block) liveBytes.fetch_add(static_cast<int64_t>(malloc_usable_size(block)), std::memory_order_relaxed);
     return block;
 }
 
@@ -24,6 +28,7 @@ void Free(void* block) noexcept
 {
     if (!block) return;
     frees.fetch_add(1, std::memory_order_relaxed);
+    liveBytes.fetch_sub(static_cast<int64_t>(malloc_usable_size(block)), std::memory_order_relaxed);
     std::free(block);
 }
 
@@ -40,6 +45,7 @@ namespace dh::bench {
 
 uint64_t AllocationCounter::Allocations() { return allocations.load(std::memory_order_relaxed); }
 uint64_t AllocationCounter::Frees() { return frees.load(std::memory_order_relaxed); }
+int64_t AllocationCounter::LiveBytes() { return liveBytes.load(std::memory_order_relaxed); }
 
 } // namespace dh::bench
 

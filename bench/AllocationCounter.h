@@ -8,8 +8,9 @@ namespace dh::bench {
 struct AllocationCounter {
     static uint64_t Allocations();
     static uint64_t Frees();
-    // Blocks allocated and not yet freed.
+    // Blocks allocated and not yet freed, and their usable bytes.
     static int64_t Live() { return static_cast<int64_t>(Allocations()) - static_cast<int64_t>(Frees()); }
+    static int64_t LiveBytes();
 };
 
 } // namespace dh::bench

@@ -14,11 +14,15 @@
 #include "AllocationCounter.h"
 #include "Figures.h"
 #include "app/Autopilot.h"
+#include "platform/audio/AudioMixer.h"
+#include "quests/QuestManager.h"
+#include "run/RunReport.h"
 #include "core/GameController.h"
 #include "hud/ResultScreenController.h"
 #include "platform/loop/GameLoop.h"
 #include "platform/loop/HeadlessRunner.h"
 #include "platform/physics/Box2DAccess.h"
+#include "platform/notify/RecordingNotifications.h"
 #include "platform/random/Random.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/MemoryPrefs.h"
@@ -52,6 +56,7 @@ public:
         HeadlessRunner::ResetRuntime();
         Random::InitState(seed);
         Prefs::SetCurrent(&prefs);
+        Notifications::SetCurrent(&notifications);
         prefs.SetInt("showTutorial", 0);
         prefs.SetInt("actualCarIndex", 11);
         prefs.SetIntArray("car11", {8, 3, 3, 3, 8, 3, 6, 6});
@@ -63,6 +68,7 @@ public:
     {
         Autopilot::Uninstall();
         HeadlessRunner::ResetRuntime();
+        Notifications::SetCurrent(nullptr);
         Prefs::SetCurrent(nullptr);
     }
     DrivenSection(const DrivenSection&) = delete;
@@ -80,7 +86,9 @@ public:
     static b2World& World() { return Box2DAccess::World(SceneManager::ActiveScene().Service<PhysicsWorld>()); }
 
 private:
+    // A fresh player each time: a store and the notifications it has scheduled.
     MemoryPrefs prefs;
+    RecordingNotifications notifications;
     HeadlessRunner runner;
 };
 
@@ -123,26 +131,46 @@ const bench::AfterRun stretchFigures([] {
     bench::Figure("Game frame / its Box2D step, busiest stretch (lvl_12_1)", frame / step, "x", "<1.3");
 });
 
-// What one run of a section cost, frame by frame, until its results open.
+// What one run of a section cost, frame by frame until its results open, and the heap
+// still in use once the run and its scene are gone.
 struct RunFrames {
     std::vector<double> micros;
     std::vector<double> allocations;
-    int64_t liveAtEnd = 0;
+    int64_t blocksAfter = 0;
+    int64_t bytesAfter = 0;
 };
 
-RunFrames DriveRun(const std::string& name)
+// The lists are made before either run is driven, so both heap readings count them alike.
+RunFrames WithRoomForARun()
 {
-    DrivenSection section(name, busiestSeed);
     RunFrames run;
-    for (int frame = 0; frame < longestRun && !DrivenSection::RunOver(); ++frame) {
-        const uint64_t allocationsBefore = AllocationCounter::Allocations();
-        const auto start = std::chrono::steady_clock::now();
-        section.Frame();
-        run.micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-        run.allocations.push_back(static_cast<double>(AllocationCounter::Allocations() - allocationsBefore));
-    }
-    run.liveAtEnd = AllocationCounter::Live();
+    run.micros.reserve(longestRun);
+    run.allocations.reserve(longestRun);
     return run;
+}
+
+void DriveRun(const std::string& name, RunFrames& run)
+{
+    run.micros.clear();
+    run.allocations.clear();
+    {
+        DrivenSection section(name, busiestSeed);
+        for (int frame = 0; frame < longestRun && !DrivenSection::RunOver(); ++frame) {
+            const uint64_t allocationsBefore = AllocationCounter::Allocations();
+            const auto start = std::chrono::steady_clock::now();
+            section.Frame();
+            run.micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+            run.allocations.push_back(static_cast<double>(AllocationCounter::Allocations() - allocationsBefore));
+        }
+    }
+    // What a device's mixing would have dropped by now: the channels of sources gone. Kept
+    // on purpose and left out: the summary of each run for the session's report, and the
+    // quest events kept for tests (capped).
+    AudioMixer::Instance().Reset();
+    RunReport::Clear();
+    QuestManager::Clear();
+    run.blocksAfter = AllocationCounter::Live();
+    run.bytesAfter = AllocationCounter::LiveBytes();
 }
 
 std::vector<std::string> AllSections()
@@ -154,25 +182,36 @@ std::vector<std::string> AllSections()
     return names;
 }
 
-// Each section twice: the second run finds everything the first one loaded and pooled.
+// Each section twice: the second run finds everything the first one loaded and pooled, so
+// what it allocates is the frame's own, and what it leaves behind is growth. A frame's time
+// is the shorter of its two runs (the same frame, as the seed is the same), so one
+// preempted frame on a busy machine does not count as a slow one.
 void BM_WarmedRunsOfEverySection(benchmark::State& state)
 {
     double worstMedianAllocations = 0.0;
     double worstFrameMs = 0.0;
-    int64_t growth = 0;
+    int64_t grownBlocks = 0;
+    int64_t grownBytes = 0;
+    const std::vector<std::string> sections = AllSections();
+    RunFrames cold = WithRoomForARun();
+    RunFrames warm = WithRoomForARun();
     for (auto _ : state) {
-        for (const std::string& name : AllSections()) {
-            const RunFrames cold = DriveRun(name);
-            const RunFrames warm = DriveRun(name);
+        for (const std::string& name : sections) {
+            DriveRun(name, cold);
+            DriveRun(name, warm);
             worstMedianAllocations = std::max(worstMedianAllocations, Median({warm.allocations.begin() + 1, warm.allocations.end()}));
-            growth += warm.liveAtEnd - cold.liveAtEnd;
-            for (size_t frame = 1; frame < cold.micros.size(); ++frame) {
+            grownBlocks += warm.blocksAfter - cold.blocksAfter;
+            grownBytes += warm.bytesAfter - cold.bytesAfter;
+            const size_t frames = std::min(cold.micros.size(), warm.micros.size());
+            for (size_t frame = 1; frame < frames; ++frame) {
                 worstFrameMs = std::max(worstFrameMs, std::min(cold.micros[frame], warm.micros[frame]) / 1000.0);
             }
         }
     }
+    const double runs = static_cast<double>(sections.size());
+    state.counters["grown_blocks_per_run"] = static_cast<double>(grownBlocks) / runs;
     bench::Figure("Heap allocations per frame, warmed run, median (worst section)", worstMedianAllocations, "allocs", "<=0");
-    bench::Figure("Live heap blocks, growth from one run to the next (all sections)", static_cast<double>(growth), "blocks", "<=0");
+    bench::Figure("Heap growth from one run to the next (mean of all sections)", static_cast<double>(grownBytes) / runs, "bytes", "<=0");
     bench::Figure("Longest frame after the first, every section's run (null renderer)", worstFrameMs, "ms", "<16");
 }
 BENCHMARK(BM_WarmedRunsOfEverySection)->Unit(benchmark::kMillisecond)->Iterations(1);

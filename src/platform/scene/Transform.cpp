@@ -38,7 +38,7 @@ Vector2 Transform::RotateBackByLocal(Vector2 v) const { return Rotate(v, -localR
 float Transform::WorldZ() const
 {
     Transform* p = parent();
-    return p ? p->WorldZ() + LocalPlacement().z : LocalPlacement().z;
+    return p ? p->WorldZ() + Placement().z : Placement().z;
 }
 
 Transform* Transform::parent() const
@@ -50,7 +50,7 @@ Transform* Transform::parent() const
 Vector3 Transform::position() const
 {
     Transform* p = parent();
-    Vector3 local = LocalPlacement();
+    Vector3 local = Placement();
     if (!p) return local;
     Vector2 world = p->TransformPoint(local);
     return {world.x, world.y, p->WorldZ() + local.z};
@@ -87,17 +87,27 @@ Vector3 Transform::lossyScale() const
 
 Vector2 Transform::TransformPoint(Vector2 local) const
 {
-    Vector2 scaled{local.x * localScale.x, local.y * localScale.y};
-    Vector2 inParent = RotateByLocal(scaled) + Vector2(LocalPlacement());
-    Transform* p = parent();
-    return p ? p->TransformPoint(inParent) : inParent;
+    TransformPoints(&local, 1);
+    return local;
+}
+
+void Transform::TransformPoints(Vector2* points, size_t count) const
+{
+    // Each level scales, turns and places every point, from this object up to the root.
+    for (const Transform* level = this; level; level = level->parent()) {
+        const Vector2 placement(level->Placement());
+        for (size_t i = 0; i < count; ++i) {
+            Vector2 scaled{points[i].x * level->localScale.x, points[i].y * level->localScale.y};
+            points[i] = level->RotateByLocal(scaled) + placement;
+        }
+    }
 }
 
 Vector2 Transform::InverseTransformPoint(Vector2 world) const
 {
     Transform* p = parent();
     Vector2 inParent = p ? p->InverseTransformPoint(world) : world;
-    Vector2 unrotated = RotateBackByLocal(inParent - Vector2(LocalPlacement()));
+    Vector2 unrotated = RotateBackByLocal(inParent - Vector2(Placement()));
     float sx = localScale.x != 0.0f ? localScale.x : 1.0f;
     float sy = localScale.y != 0.0f ? localScale.y : 1.0f;
     return {unrotated.x / sx, unrotated.y / sy};
