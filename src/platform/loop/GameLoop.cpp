@@ -1,6 +1,7 @@
 #include "platform/loop/GameLoop.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "platform/input/Input.h"
@@ -32,13 +33,12 @@ int nextHookId = 1;
 float accumulator = 0.0f;
 // Every component, kept while the hierarchy stays the same: a steady frame neither walks
 // the trees again nor allocates. Nothing is freed before the end of the frame, so a list
-// taken earlier in the frame stays safe to walk. Each pass walks only the components whose
-// call there does something: the type overrides it, or the component may still need its
-// Start (a started one stays started, so the lists stay right until the hierarchy changes).
+// taken earlier in the frame stays safe to walk.
 struct PassLists {
     std::vector<Component*> all;
-    std::vector<Component*> fixedUpdates;
-    std::vector<Component*> updates;
+    // Where in `all` the types with their own FixedUpdate and Update are.
+    std::vector<uint32_t> ownFixedUpdates;
+    std::vector<uint32_t> ownUpdates;
     std::vector<Component*> lateUpdates;
 };
 PassLists lists;
@@ -49,25 +49,46 @@ void RefreshLists()
     if (componentsVersion == SceneManager::hierarchyVersion) return;
     componentsVersion = SceneManager::hierarchyVersion;
     lists.all.clear();
-    lists.fixedUpdates.clear();
-    lists.updates.clear();
+    lists.ownFixedUpdates.clear();
+    lists.ownUpdates.clear();
     lists.lateUpdates.clear();
     SceneManager::CollectComponents(lists.all);
-    for (Component* c : lists.all) {
-        if (c->Overrides(Component::FixedUpdateCall) || !c->HasStarted()) lists.fixedUpdates.push_back(c);
-        if (c->Overrides(Component::UpdateCall) || !c->HasStarted()) lists.updates.push_back(c);
-        if (c->Overrides(Component::LateUpdateCall)) lists.lateUpdates.push_back(c);
+    for (uint32_t i = 0; i < lists.all.size(); ++i) {
+        const Component* c = lists.all[i];
+        if (c->Overrides(Component::FixedUpdateCall)) lists.ownFixedUpdates.push_back(i);
+        if (c->Overrides(Component::UpdateCall)) lists.ownUpdates.push_back(i);
+        if (c->Overrides(Component::LateUpdateCall)) lists.lateUpdates.push_back(const_cast<Component*>(c));
     }
 }
 
-template <class Call> void ForEachLiveComponent(std::vector<Component*> PassLists::*pass, Call call)
+template <class Call> void ForEachLiveComponent(const std::vector<Component*>& components, Call call)
 {
-    RefreshLists();
-    const std::vector<Component*>& components = lists.*pass;
     // Components added during the pass wait for the next one.
     size_t count = components.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = components[i];
+        if (c->isActiveAndEnabled() && c->IsAwake()) call(*c);
+    }
+}
+
+// A pass that calls EnsureStarted and then the component's method, in hierarchy order. For a
+// type without its own method only the start can matter, and a live component still waiting
+// for its Start always has startsPending set (the start pass before this one cleared it):
+// while it is clear, the pass jumps from one component with its own method to the next.
+template <class Call> void StartingPass(const std::vector<uint32_t> PassLists::*own, Call call)
+{
+    RefreshLists();
+    const std::vector<Component*>& all = lists.all;
+    const std::vector<uint32_t>& owners = lists.*own;
+    const size_t count = all.size();
+    size_t nextOwner = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (!Component::startsPending) {
+            while (nextOwner < owners.size() && owners[nextOwner] < i) ++nextOwner;
+            if (nextOwner == owners.size()) break;
+            i = owners[nextOwner];
+        }
+        Component* c = all[i];
         if (c->isActiveAndEnabled() && c->IsAwake()) call(*c);
     }
 }
@@ -78,7 +99,8 @@ void StartPending()
 {
     if (!Component::startsPending) return;
     Component::startsPending = false;
-    ForEachLiveComponent(&PassLists::all, [](Component& c) { c.EnsureStarted(); });
+    RefreshLists();
+    ForEachLiveComponent(lists.all, [](Component& c) { c.EnsureStarted(); });
 }
 
 void ForEachScene(void (*call)(Scene&))
@@ -129,7 +151,7 @@ void GameLoop::RunFrame(float unscaledDeltaTime)
         Time::deltaTime = Time::fixedDeltaTime;
         Time::fixedTime += Time::fixedDeltaTime;
         StartPending();
-        ForEachLiveComponent(&PassLists::fixedUpdates, [](Component& c) {
+        StartingPass(&PassLists::ownFixedUpdates, [](Component& c) {
             c.EnsureStarted();
             if (c.isActiveAndEnabled()) c.FixedUpdate();
         });
@@ -145,7 +167,7 @@ void GameLoop::RunFrame(float unscaledDeltaTime)
     Time::deltaTime = frameDelta;
 
     StartPending();
-    ForEachLiveComponent(&PassLists::updates, [](Component& c) {
+    StartingPass(&PassLists::ownUpdates, [](Component& c) {
         c.EnsureStarted();
         if (c.isActiveAndEnabled()) c.Update();
     });
@@ -154,7 +176,8 @@ void GameLoop::RunFrame(float unscaledDeltaTime)
     WTween::Update();
     RunHooks(Stage::Tweens);
     // Components made during Update start next frame; they get no LateUpdate before that.
-    ForEachLiveComponent(&PassLists::lateUpdates, [](Component& c) {
+    RefreshLists();
+    ForEachLiveComponent(lists.lateUpdates, [](Component& c) {
         if (c.HasStarted()) c.LateUpdate();
     });
     ForEachScene([](Scene& s) { s.ForEachService([](SceneService& service) { service.AfterLateUpdate(); }); });
@@ -170,7 +193,8 @@ void GameLoop::SendFocus(bool focused)
 {
     static bool focusValue;
     focusValue = focused;
-    ForEachLiveComponent(&PassLists::all, [](Component& c) { c.OnApplicationFocus(focusValue); });
+    RefreshLists();
+    ForEachLiveComponent(lists.all, [](Component& c) { c.OnApplicationFocus(focusValue); });
 }
 
 void GameLoop::Reset()
