@@ -55,15 +55,6 @@ std::shared_ptr<AudioChannel> AudioMixer::CreateChannel()
 {
     auto channel = std::make_shared<AudioChannel>();
     auto lock = Lock();
-    // Mixing drops released channels once their voices end. With no device nothing mixes
-    // and no voice ever ends, so run after run would leave every source's channel behind:
-    // then they go with their sources. Doubling keeps the sweeps rare.
-    if (channels.size() >= sweepAt) {
-        const bool silent = !mixedSinceSweep;
-        std::erase_if(channels, [silent](const auto& old) { return old->released && (old->voices.empty() || silent); });
-        sweepAt = std::max<size_t>(256, channels.size() * 2);
-        mixedSinceSweep = false;
-    }
     channels.push_back(channel);
     return channel;
 }
@@ -109,7 +100,6 @@ void AudioMixer::Mix(float* out, int frames)
     if (frames <= 0) return;
     const size_t count = static_cast<size_t>(frames) * kChannels;
     auto lock = Lock();
-    mixedSinceSweep = true;
     musicBus.assign(count, 0.0f);
     effectsBus.assign(count, 0.0f);
     MixChannels(frames);
@@ -154,12 +144,6 @@ int AudioMixer::PlayingVoiceCount() const
         for (const auto& voice : channel->voices) count += voice.stopping ? 0 : 1;
     }
     return count;
-}
-
-size_t AudioMixer::ChannelCount() const
-{
-    auto lock = Lock();
-    return channels.size();
 }
 
 void AudioMixer::Reset()

@@ -45,7 +45,6 @@ public:
     // Levels of the last Mix call.
     Levels LastLevels() const;
     int PlayingVoiceCount() const;
-    size_t ChannelCount() const;
     // Silences every voice at once and clears the limiter (tests, shutdown).
     void Reset();
 
@@ -56,8 +55,6 @@ private:
 
     mutable std::mutex mutex;
     std::vector<std::shared_ptr<AudioChannel>> channels;
-    size_t sweepAt = 256;  // channel count at which CreateChannel drops the released ones
-    bool mixedSinceSweep = false;
     std::vector<float> musicBus;
     std::vector<float> effectsBus;
     std::array<float, 2> groupVolumes{1.0f, 1.0f};

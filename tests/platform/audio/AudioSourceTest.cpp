@@ -141,22 +141,6 @@ TEST_F(AudioSourceTest, DestroyedSourceFadesOutAndIsReleased)
     EXPECT_EQ(AudioMixer::Instance().LastLevels().outputPeak, 0.0f);
 }
 
-// With no audio device nothing mixes: sources made and destroyed run after run, some of them
-// playing, must not leave their channels behind.
-TEST_F(AudioSourceTest, SourcesGoneWithoutADeviceLeaveNoChannels)
-{
-    const auto clip = SineClip(500, 48000);
-    for (int run = 0; run < 20; ++run) {
-        for (int i = 0; i < 100; ++i) {
-            AudioSource& source = MakeSource();
-            source.SetClip(clip);
-            if (i % 2) source.Play();
-        }
-        SceneManager::Reset();
-    }
-    EXPECT_LE(AudioMixer::Instance().ChannelCount(), 512u);
-}
-
 TEST_F(AudioSourceTest, ReadsSceneProperties)
 {
     GameObject& object = GameObject::Create("Engine");
