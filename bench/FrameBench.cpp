@@ -36,8 +36,8 @@ namespace {
 // Found by driving every section with several seeds: the stretch of lvl_12_1 where the
 // most zombies are awake and falling apart at once.
 constexpr const char* busiestSection = "lvl_12_1";
-constexpr uint32_t busiestSeed = 7;
-constexpr int framesToBusiestStretch = 850;
+constexpr uint32_t busiestSeed = 3;
+constexpr int framesToBusiestStretch = 1257;
 constexpr int framesInStretch = 100;
 // Long enough for any section's run to end; the autopilot only coasts once dry of fuel.
 constexpr int longestRun = 7200;
