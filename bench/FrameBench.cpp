@@ -234,9 +234,11 @@ void BM_WarmedRunsOfEverySection(benchmark::State& state)
         }
     }
     const double runs = static_cast<double>(sections.size());
-    state.counters["grown_blocks_per_run"] = static_cast<double>(grownBlocks) / runs;
+    // Counted in blocks: a block that comes back a size class larger or smaller (a longer
+    // text) moves the bytes by 16 either way without anything being left behind.
+    state.counters["grown_bytes_per_run"] = static_cast<double>(grownBytes) / runs;
     bench::Figure("Heap allocations per frame, warmed run, median (worst section)", worstMedianAllocations, "allocs", "<=0");
-    bench::Figure("Heap growth from one run to the next (mean of all sections)", static_cast<double>(grownBytes) / runs, "bytes", "<=0");
+    bench::Figure("Heap blocks left behind from one run to the next (all sections)", static_cast<double>(grownBlocks), "blocks", "<=0");
     bench::Figure("Longest frame after the first, every section's run (null renderer)", worstFrameMs, "ms", "<16");
 }
 BENCHMARK(BM_WarmedRunsOfEverySection)->Unit(benchmark::kMillisecond)->Iterations(1);
