@@ -26,7 +26,8 @@
 #include "platform/notify/RecordingNotifications.h"
 #include "platform/random/Random.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/store/MemoryPrefs.h"
+#include "platform/store/SqlitePrefs.h"
+#include "support/TempDir.h"
 
 using namespace dh;
 using bench::AllocationCounter;
@@ -87,8 +88,10 @@ public:
     static b2World& World() { return Box2DAccess::World(SceneManager::ActiveScene().Service<PhysicsWorld>()); }
 
 private:
-    // A fresh player each time: a store and the notifications it has scheduled.
-    MemoryPrefs prefs;
+    // A fresh player each time: the game's own store, in a folder of its own, and the
+    // notifications it has scheduled.
+    test::TempDir dir;
+    SqlitePrefs prefs{dir.File("prefs.sqlite")};
     RecordingNotifications notifications;
     HeadlessRunner runner;
 };
