@@ -302,7 +302,13 @@ def bar_canvas():
     return obj("BarCanvas", {}, [{"type": "Canvas", "matchWidthOrHeight": 1, "sortingOrder": 1}], [
         garage_shop_button(), fader("windowFader2"),
         obj("fullScreenButton", stretch(), [img("ui/white", "#00000000", True), {"type": "Button"}], active=False),
-        top, play, mapb, fuel_ui.gauge(HELPERS), upgrade_bar])
+        top, play, mapb, fuel_ui.gauge(HELPERS), upgrade_bar, tutorial_spotlight()])
+
+
+def tutorial_spotlight():
+    """The first garage visit's dark layer over the whole bar, with a hole the tutorial moves over what it points at."""
+    return obj("TutorialSpotlight", rect((0, 0), (10, 10)), [{"type": "Mask", "inverse": True}], [
+        obj("Dark", rect((0, 0), (20000, 20000)), [img("ui/white", "#00000000", True)])], active=False)
 
 
 def level_themes():
@@ -822,7 +828,8 @@ def menu_object():
         {"type": "MenuMusicController", "musicSource": "Music", "soundSource": "Sound"},
         {"type": "UpgradeSpritesManager", "upgradeSprites": sprites, "defaultSprites": [f"menu/icon_{i}" for i in ICONS]},
         texts,
-        fuel_ui.controller(HELPERS)], [
+        fuel_ui.controller(HELPERS),
+        {"type": "TutorialManager", "spotlight": "/BarCanvas/TutorialSpotlight", "dark": "/BarCanvas/TutorialSpotlight/Dark"}], [
         obj("Music", None, [{"type": "AudioSource", "clip": "menuMusic", "loop": True, "group": "music", "volume": 0}]),
         obj("Sound", None, [{"type": "AudioSource", "group": "effects"}])])
 
