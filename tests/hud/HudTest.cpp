@@ -53,6 +53,27 @@ TEST_F(HudTest, TwoFingersHoldGasAndLeanAtOnceAndAKeyLetGoKeepsTheFingerDown)
     EXPECT_FALSE(Hud().gasButton->IsHeld());
 }
 
+// The turbo cancels the gas while it burns; the finger still on the gas drives on after.
+TEST_F(HudTest, LettingGoOfTheTurboWithTheGasStillHeldDrivesOn)
+{
+    GameDataManager::I->IncreaseCarUpdateLevel(0, CarUpgrade::Turbo, 1);
+    LoadSection(1, 1);
+    Seconds(1.5f);
+    FingerDown(0, *Hud().gasButton);
+    Step(1);
+    FingerDown(1, *Hud().turboButton);
+    Step(1);
+    EXPECT_EQ(Car().direction, 0);
+    FingerUp(1, *Hud().turboButton);
+    Step(1);
+    EXPECT_EQ(Car().direction, 1);
+    FingerUp(0, *Hud().gasButton);
+    FingerDown(1, *Hud().turboButton);
+    FingerUp(1, *Hud().turboButton);
+    Step(2);
+    EXPECT_EQ(Car().direction, 0) << "no gas held, none resumed";
+}
+
 TEST_F(HudTest, BannerRepeatsAndFadesByKindAndNeverShowsAfterTheRun)
 {
     LoadSection(1, 1);
