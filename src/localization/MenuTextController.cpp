@@ -55,6 +55,7 @@ const Caption kCaptions[] = {
     {"shopHugePackHeader", &M::shopHugePackHeader, &T::SHOP_NEW_ITEM_4},
     {"shopGemsHugePackHeader", &M::shopGemsHugePackHeader, &T::SHOP_NEW_ITEM_4},
     {"shopButtonText", &M::shopButtonText, &T::shopText},
+    {"resetProgressText", &M::resetProgressText, &T::resetProgressText},
     {"notEnoughCashShopButtonText", &M::notEnoughCashShopButtonText, &T::shopText},
     {"shopNotEnoughGemsShopBtn", &M::shopNotEnoughGemsShopBtn, &T::shopText},
     {"nextInTextBonus", &M::nextInTextBonus, &T::nextinText},

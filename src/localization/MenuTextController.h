@@ -44,6 +44,7 @@ public:
     Text* shopHugePackHeader = nullptr;
     Text* shopGemsHugePackHeader = nullptr;
     Text* shopButtonText = nullptr;
+    Text* resetProgressText = nullptr;
     Text* notEnoughCashShopButtonText = nullptr;
     Text* shopNotEnoughGemsShopBtn = nullptr;
     Text* nextInTextBonus = nullptr;

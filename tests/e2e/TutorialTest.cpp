@@ -28,7 +28,7 @@ const Step kFirstStart[] = {
     {15.0, "screenshot 1-turbo-hint.png"},
     {15.5, "press turbo"},
     {17.0, "release turbo"},
-    {29.0, "screenshot 2-results.png"},
+    {30.5, "screenshot 2-results.png"},
     {31.0, "tap garageButton"},
     {38.0, "screenshot 3-garage-picture.png"},
     {40.0, "tap tutorialGarageBtn"},

@@ -368,4 +368,23 @@ TEST_F(HudTest, TutorialHintLiftsItsButtonOverTheDimAndTheFirstPressEndsIt)
     GameDataManager::SetTutorial(false);
 }
 
+// A pause over a hint covers the bright button too: a touch there must not drive the car
+// (nor end the tutorial's slow motion under the pause window).
+TEST_F(HudTest, ThePauseWindowCoversAButtonLiftedOverTheTutorialDim)
+{
+    LoadSection(1, 1);
+    GameDataManager::SetTutorial(true);
+    LevelUIController& hud = Hud();
+    Seconds(1.5f);
+    hud.AnimateTextWithFade(0.0f, hud.gasButton->gameObject().rectTransform(), hud.gasHoldText);
+    hud.CallPauseMenu();
+    Seconds(0.6f);
+    FingerDown(0, *hud.gasButton);
+    Step(1);
+    EXPECT_FALSE(hud.gasButton->IsHeld());
+    EXPECT_EQ(Car().direction, 0);
+    FingerUp(0, *hud.gasButton);
+    GameDataManager::SetTutorial(false);
+}
+
 } // namespace

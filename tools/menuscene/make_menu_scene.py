@@ -89,12 +89,12 @@ def label(name, t, size, r, color=None, align=1, **extra):
 
 
 def button(name, r, sprite="ui/button_sand", caption=None, caption_size=56, icon=None, icon_size=None, active=True,
-           sliced=True, children=None, color=None):
+           sliced=True, children=None, color=None, caption_rect=None):
     parts = []
     if icon:
         parts.append(obj("Icon", rect((0, 0), icon_size or (r["sizeDelta"][1] * 0.7,) * 2), [img(icon)]))
     if caption is not None:
-        parts.append(label(name + "Text", caption, caption_size, stretch(12), autoSize=True, fontSizeMin=24))
+        parts.append(label(name + "Text", caption, caption_size, caption_rect or stretch(12), autoSize=True, fontSizeMin=24))
     picture = img(sprite, color, True, **({"imageType": 1, "border": 40} if sliced else {}))
     return obj(name, r, [picture, {"type": "Button"}, {"type": "ButtonTween"}], parts + (children or []), active)
 
@@ -292,11 +292,14 @@ def bar_canvas():
         {"type": "UpgradePanelController", "previewUIObject": "/WindowCanvas/UpgradeWindow/Window/Preview",
          "upgradeUIObjectHLG": ".", "upgradeUIObjects": [f"Upgrade_{k}" for k in KINDS]}], cards)
     play = obj("PlayBg", rect((-330, 205), (470, 190), (1, 0), (1, 0), (0.5, -0.55)), [], [
+        # Captions keep clear of the icons: longer words shrink instead of running under them.
         button("playBtn", stretch(), "ui/button_green", caption="PLAY", caption_size=84,
+               caption_rect=rect((-45, 0), (-110, -24), (0, 0), (1, 1)),
                children=[obj("PlayIcon", rect((-48, 0), (80, 80), (1, 0.5), (1, 0.5)), [img("menu/icon_play")])]),
         obj("PlaySpotlight", stretch(-30), [img("ui/glow", "#FFF3C040")], active=False)])
     mapb = obj("MapBg", rect((300, 205), (400, 170), (0, 0), (0, 0), (0.5, -0.6)), [], [
         button("mapBtn", stretch(), "ui/button_sand", caption="MAP", caption_size=72,
+               caption_rect=rect((55, 0), (-130, -24), (0, 0), (1, 1)),
                children=[obj("MapIcon", rect((60, 0), (96, 96), (0, 0.5), (0, 0.5)), [img("menu/icon_map")])]),
         pass_layout.garage_lamp(ui())])
     return obj("BarCanvas", {}, [{"type": "Canvas", "matchWidthOrHeight": 1, "sortingOrder": 1}], [
@@ -819,6 +822,7 @@ def menu_object():
              "quitYesButtonText": "/WindowCanvas/quitWindow/quitYesBtn/quitYesBtnText",
              "quitNoButtonText": "/WindowCanvas/quitWindow/quitNoBtn/quitNoBtnText",
              "notEnoughCashShopButtonText": "/WindowCanvas/notEnoughBalanceWindow/notEnoughBalanceShopBtn/notEnoughBalanceShopBtnText",
+             "resetProgressText": "/WindowCanvas/settingsWindow/resetProgressBtn/resetProgressBtnText",
              **SHOP_TEXTS}
     texts.update(fuel_ui.texts())
     texts.update(quest_ui.texts())
