@@ -460,8 +460,9 @@ def map_canvas(car_sizes):
             tutorial,
             chest_text,
             fader("mapFader"),
-            button("mapGarageBtn", rect((-300, 110), (440, 150), (1, 0), (1, 0)), "ui/button_green", caption="GARAGE",
-                   caption_size=66)])])
+            # Under the cards' bottom edge (150 above the screen's), so no chest panel hides behind it.
+            button("mapGarageBtn", rect((-300, 78), (440, 124), (1, 0), (1, 0)), "ui/button_green", caption="GARAGE",
+                   caption_size=62)])])
 
 
 def window_panel(name, size, children, hidden_y=900, anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
