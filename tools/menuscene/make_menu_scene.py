@@ -241,7 +241,10 @@ def garage_canvas(car_sizes):
         {"type": "KeyframeAnimation", "clips": [{"name": "puff", "alpha": [[0, 0], [0.15, 0.9], [1.4, 0]],
                                                    "scale": [[0, 0.6, 0.6], [1.4, 1.25, 1.15]]}]}], active=False)
     return obj("GarageCanvas", {}, [{"type": "Canvas", "matchWidthOrHeight": 1, "sortingOrder": 0}], [
-        obj("GarageBG", rect((0, 0), (1960, 1110)), [img("menu/garage_bg")]),
+        # The plank wall carries on past the picture's edges for screens wider than 16:9.
+        obj("GarageBG", rect((0, 0), (1960, 1110)), [img("menu/garage_bg")], [
+            obj("WallLeft", rect((0, 0), (392, 0), (0, 0), (0, 1), (1, 0.5)), [img("menu/garage_wall")]),
+            obj("WallRight", rect((0, 0), (392, 0), (1, 0), (1, 1), (0, 0.5)), [img("menu/garage_wall")])]),
         floor,
         obj("Cars", stretch(), [], cars),
         smoke])
@@ -286,7 +289,8 @@ def bar_canvas():
                children=store_button_extras()),
         quest_ui.quests_button(HELPERS)])
     cards = [upgrade_card(k) for k in range(8)]
-    upgrade_bar = obj("UpgradeBar", rect((0, 0), (0, 400), (0, 0), (1, 0), (0.5, 0)), [
+    # A little above the screen's edge, so the cards' frames and prices are whole.
+    upgrade_bar = obj("UpgradeBar", rect((0, 18), (0, 400), (0, 0), (1, 0), (0.5, 0)), [
         {"type": "HorizontalLayoutGroup", "spacing": 14, "paddingLeft": 70, "paddingTop": 140},
         {"type": "UpgradeBarWideRatioer"},
         {"type": "UpgradePanelController", "previewUIObject": "/WindowCanvas/UpgradeWindow/Window/Preview",
