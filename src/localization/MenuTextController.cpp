@@ -34,6 +34,7 @@ const Caption kCaptions[] = {
     {"mapText", &M::mapText, &T::mapText},
     {"tutorialGarageText", &M::tutorialGarageText, &T::garageText},
     {"mapGarageText", &M::mapGarageText, &T::garageText},
+    {"mapSwipeText", &M::mapSwipeText, &T::mapSwipeText},
     {"questsTitle", &M::questsTitle, &T::quests},
     {"quitHeaderText", &M::quitHeaderText, &T::quitText},
     {"quitQuestionText", &M::quitQuestionText, &T::quitQuestionText},

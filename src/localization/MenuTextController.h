@@ -23,6 +23,7 @@ public:
     Text* mapText = nullptr;
     Text* tutorialGarageText = nullptr;
     Text* mapGarageText = nullptr;
+    Text* mapSwipeText = nullptr;
     Text* questsTitle = nullptr;
     Text* quitHeaderText = nullptr;
     Text* quitQuestionText = nullptr;

@@ -437,8 +437,10 @@ def map_canvas(car_sizes):
         {"type": "KeyframeAnimation", "playAutomatically": False,
          "clips": [{"name": "swipe", "loop": True, "position": [[0, 260, -60], [0.3, 260, -60], [1.3, -260, -60], [1.8, -260, -60]],
                     "alpha": [[0, 0], [0.25, 1], [1.4, 1], [1.8, 0]]}]}])
+    hint = obj("Hint", rect((0, 150), (1100, 110)), [img("ui/panel", "#1E140EE6", imageType=1, border=40)], [
+        label("mapSwipeText", "SWIPE TO SEE EVERY LEVEL", 52, stretch(16), SAND, autoSize=True, fontSizeMin=26)])
     tutorial = obj("MapTutorial", stretch(), [{"type": "CanvasGroup", "blocksRaycasts": False, "interactable": False}],
-                   [hand], active=False)
+                   [hint, hand], active=False)
     chest_text = obj("ChestTextTemplate", rect((0, 0), (170, 46)), [
         text("0/0 <sprite=0>", 34, iconSet=["hud/icon_chest"])], active=False)
     mapc = {"type": "MapController", "map": "Map", "itemsVisibleAtOnce": 3, "canvas": ".", "mapFader": "Map/mapFader",
@@ -822,6 +824,7 @@ def menu_object():
     texts = {"type": "MenuTextController", "playText": "/BarCanvas/PlayBg/playBtn/playBtnText", "mapText": "/BarCanvas/MapBg/mapBtn/mapBtnText",
              "tutorialGarageText": "/WindowCanvas/tutorialLevelFinishedImg/tutorialGarageBtn/tutorialGarageBtnText",
              "mapGarageText": "/MapCanvas/Map/mapGarageBtn/mapGarageBtnText",
+             "mapSwipeText": "/MapCanvas/Map/MapTutorial/Hint/mapSwipeText",
              "quitHeaderText": "/WindowCanvas/quitWindow/Header/quitHeaderText",
              "quitQuestionText": "/WindowCanvas/quitWindow/quitQuestionText",
              "quitYesButtonText": "/WindowCanvas/quitWindow/quitYesBtn/quitYesBtnText",
