@@ -28,17 +28,17 @@ const Step kFirstStart[] = {
     {15.0, "screenshot 1-turbo-hint.png"},
     {15.5, "press turbo"},
     {17.0, "release turbo"},
-    {30.5, "screenshot 2-results.png"},
-    {31.0, "tap garageButton"},
-    {38.0, "screenshot 3-garage-picture.png"},
-    {40.0, "tap tutorialGarageBtn"},
-    {42.0, "screenshot 4-fuel-card.png"},
-    {44.0, "tap Upgrade_Fuel"},
-    {46.0, "screenshot 5-buy-button.png"},
-    {47.0, "tap buyButton"},
-    {49.0, "screenshot 6-play-button.png"},
-    {51.0, "tap playBtn"},
-    {58.0, "screenshot 7-level-1.png"},
+    {33.5, "screenshot 2-results.png"},
+    {34.0, "tap garageButton"},
+    {41.0, "screenshot 3-garage-picture.png"},
+    {43.0, "tap tutorialGarageBtn"},
+    {45.0, "screenshot 4-fuel-card.png"},
+    {47.0, "tap Upgrade_Fuel"},
+    {49.0, "screenshot 5-buy-button.png"},
+    {50.0, "tap buyButton"},
+    {52.0, "screenshot 6-play-button.png"},
+    {54.0, "tap playBtn"},
+    {61.0, "screenshot 7-level-1.png"},
 };
 
 struct Start {
@@ -102,7 +102,7 @@ TEST_F(TutorialTest, AFreshInstallIsGuidedFromTheTutorialRunThroughTheGarageInto
     EXPECT_EQ(run.store["car0"], "[0,0,0,0,0,0,0,0]");
 
     // Results paid, then the garage with the finished picture and the Fuel card bouncing.
-    Start garage = PlayUntil(39.0);
+    Start garage = PlayUntil(42.0);
     ASSERT_EQ(garage.report["runs"].size(), 1u) << garage.log;
     EXPECT_EQ(garage.report["runs"][0]["scene"], "lvl_tutorial");
     EXPECT_EQ(garage.report["runs"][0]["end"], "finished");
@@ -114,7 +114,7 @@ TEST_F(TutorialTest, AFreshInstallIsGuidedFromTheTutorialRunThroughTheGarageInto
 
     // Bought, with Play bouncing; this start began from nothing again (the last one's
     // coins are not on top).
-    Start bought = PlayUntil(50.0);
+    Start bought = PlayUntil(53.0);
     EXPECT_TRUE(Says(bought.log, "tutorial: the buy button bounces")) << bought.log;
     EXPECT_TRUE(Says(bought.log, "tutorial: the play button bounces")) << bought.log;
     EXPECT_EQ(bought.store["coins"], std::to_string(floor + Paid(bought.log) - price));
@@ -124,7 +124,7 @@ TEST_F(TutorialTest, AFreshInstallIsGuidedFromTheTutorialRunThroughTheGarageInto
     // Play ends the tutorial and starts the first real section; the Fuel level bought
     // before quitting is gone, this start's own purchase is the only one.
     const std::string shots = test::OutputFolder("TutorialTest");
-    Start played = PlayUntil(60.0, shots);
+    Start played = PlayUntil(63.0, shots);
     EXPECT_EQ(played.store["showTutorial"], "0");
     EXPECT_EQ(played.store["car0"], "[0,0,0,0,1,0,0,0]");
     EXPECT_EQ(played.store["coins"], std::to_string(floor + Paid(played.log) - price));
