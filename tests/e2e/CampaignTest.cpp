@@ -226,6 +226,7 @@ TEST(CampaignTest, ANewPlayerFinishesLevelsOneAndTwoWithUpgradesBoughtBetweenFai
         ASSERT_NE(played.Run(), nullptr) << scene << "\n" << played.log;
         const nlohmann::json& run = *played.Run();
         EXPECT_EQ(run["scene"], scene);
+        ASSERT_FALSE(run["end"].is_null()) << scene << " was still going when the sitting ended\n" << played.log;
         ++runsOfLevel[level];
         upgradesBought += static_cast<int>(bought.size());
 
