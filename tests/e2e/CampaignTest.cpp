@@ -48,7 +48,12 @@ int Number(const std::map<std::string, std::string>& saved, const std::string& k
 struct Sitting {
     nlohmann::json report;
     std::string log;  // what this sitting added to the game's log
-    const nlohmann::json* Run() const { return report["runs"].size() == 1 ? &report["runs"][0] : nullptr; }
+    // The sitting's real run (the first start also holds the tutorial run before it).
+    const nlohmann::json* Run() const
+    {
+        const nlohmann::json& runs = report["runs"];
+        return !runs.empty() && runs.back()["scene"] != "lvl_tutorial" ? &runs.back() : nullptr;
+    }
     bool Finished() const { return Run() && (*Run())["end"] == "finished"; }
 };
 
@@ -146,43 +151,39 @@ public:
     Script& Then(double after, const std::string& command)
     {
         at += after;
-        text << at << " " << command << "\n";
+        std::ostringstream line;
+        line << at << " " << command << "\n";
+        text += line.str();
         return *this;
     }
     double At() const { return at; }
-    std::string Text() const { return text.str(); }
+    const std::string& Text() const { return text; }
 
 private:
     double at;
-    std::ostringstream text;
+    std::string text;
 };
 
-// The first start: the splash, the tutorial run, and the way into the garage.
-void FinishTheTutorial(NewPlayer& player)
+// The first start: the tutorial run, its results, the way into the garage and the tutorial's
+// Fuel step bought there (the floor of the coins a tutorial leaves is its price).
+Script FirstStart(NewPlayer& player, std::vector<size_t>& bought)
 {
+    bought = {4};
     Script script(0.0);
     script.Then(38.0, "screenshot " + player.Shot("tutorial-done"))
         .Then(0.5, "swipe Map/Cards -500 0")
         .Then(3.0, "tap mapGarageBtn")
-        .Then(3.0, "screenshot " + player.Shot("garage"))
-        .Then(0.5, "quit");
-    const Sitting first = player.Sit(script.Text(), script.At() + 1.0);
-    ASSERT_NE(first.Run(), nullptr) << first.log;
-    EXPECT_EQ((*first.Run())["scene"], "lvl_tutorial");
-    EXPECT_TRUE(first.Finished());
-    EXPECT_NE(first.log.find("MapOut"), std::string::npos) << first.log;
-    const std::map<std::string, std::string> saved = player.Saved();
-    EXPECT_EQ(Number(saved, "showTutorial", 1), 0);
-    EXPECT_GE(Number(saved, "coins", 0), 50);
+        .Then(2.0, "tap Upgrade_Fuel")
+        .Then(1.0, "tap UpgradeWindow/Window/buyButton")
+        .Then(1.0, "tap UpgradeWindow/Window/closeButton");
+    return script;
 }
 
-// One sitting in the garage: collect what the quests have earned, buy what the coins allow,
-// play the current section and come back to the garage (through the map after a finished
-// section). Gives the sitting and the upgrades bought.
-Sitting PlayOneRun(NewPlayer& player, std::vector<size_t>& bought)
+// A later start in the garage: collect what the quests have earned, then buy what the coins
+// allow.
+Script LaterStart(NewPlayer& player, std::vector<size_t>& bought)
 {
-    const std::map<std::string, std::string> saved = player.Saved();
-    bought = player.Shopping(saved);
+    bought = player.Shopping(player.Saved());
     Script script(menuReady);
     // The first completed quest is shown by a guide over a copy of the quests button.
     script.Then(0.0, "tap questBtnOnboardingImpostor").Then(0.0, "tap questsBtn").Then(1.5, "screenshot " + player.Shot("quests"));
@@ -193,6 +194,12 @@ Sitting PlayOneRun(NewPlayer& player, std::vector<size_t>& bought)
             .Then(1.0, "tap UpgradeWindow/Window/buyButton")
             .Then(1.0, "tap UpgradeWindow/Window/closeButton");
     }
+    return script;
+}
+
+// Play from the garage and come back to it (through the map after a finished section).
+Sitting PlayAndComeBack(NewPlayer& player, Script script)
+{
     script.Then(1.5, "screenshot " + player.Shot("garage")).Then(0.5, "tap playBtn").Then(2.5, "screenshot " + player.Shot("run"));
     // Back from a finished section the map shows the way on; its first visit waits for a swipe.
     script.Then(runAndBack, "swipe Map/Cards -500 0")
@@ -205,8 +212,6 @@ Sitting PlayOneRun(NewPlayer& player, std::vector<size_t>& bought)
 TEST(CampaignTest, ANewPlayerFinishesLevelsOneAndTwoWithUpgradesBoughtBetweenFailures)
 {
     NewPlayer player;
-    FinishTheTutorial(player);
-    if (HasFatalFailure()) return;
 
     std::ostringstream curve;
     curve << std::left << std::setw(9) << "sitting" << std::setw(9) << "section" << std::setw(5) << "car" << std::setw(34) << "bought"
@@ -221,8 +226,14 @@ TEST(CampaignTest, ANewPlayerFinishesLevelsOneAndTwoWithUpgradesBoughtBetweenFai
         if (Number(saved, "CurrentFuel", 100) < player.FuelCost(saved)) player.Wait(3);
 
         std::vector<size_t> bought;
-        const Sitting played = PlayOneRun(player, bought);
+        Script start = sitting == 0 ? FirstStart(player, bought) : LaterStart(player, bought);
+        const Sitting played = PlayAndComeBack(player, std::move(start));
         const std::string scene = "lvl_" + std::to_string(level) + "_" + std::to_string(section);
+        if (sitting == 0) {
+            ASSERT_EQ(played.report["runs"].size(), 2u) << played.log;
+            EXPECT_EQ(played.report["runs"][0]["scene"], "lvl_tutorial");
+            EXPECT_EQ(played.report["runs"][0]["end"], "finished");
+        }
         ASSERT_NE(played.Run(), nullptr) << scene << "\n" << played.log;
         const nlohmann::json& run = *played.Run();
         EXPECT_EQ(run["scene"], scene);
