@@ -164,18 +164,18 @@ private:
     std::string text;
 };
 
-// The first start: the tutorial run, its results, the way into the garage and the tutorial's
-// Fuel step bought there (the floor of the coins a tutorial leaves is its price).
+// The first start: the tutorial run, its results and the guided garage visit, which buys
+// the Fuel step on the bouncing card and leaves Play to press.
 Script FirstStart(NewPlayer& player, std::vector<size_t>& bought)
 {
     bought = {4};
     Script script(0.0);
-    script.Then(38.0, "screenshot " + player.Shot("tutorial-done"))
-        .Then(0.5, "swipe Map/Cards -500 0")
-        .Then(3.0, "tap mapGarageBtn")
-        .Then(2.0, "tap Upgrade_Fuel")
+    script.Then(40.0, "screenshot " + player.Shot("tutorial-done"))
+        .Then(0.5, "tap tutorialGarageBtn")
+        .Then(3.0, "tap Upgrade_Fuel")
+        .Then(2.0, "screenshot " + player.Shot("tutorial-card"))
         .Then(1.0, "tap UpgradeWindow/Window/buyButton")
-        .Then(1.0, "tap UpgradeWindow/Window/closeButton");
+        .Then(2.0, "screenshot " + player.Shot("tutorial-play"));
     return script;
 }
 
