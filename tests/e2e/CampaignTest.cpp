@@ -19,6 +19,7 @@
 
 #include "e2e/RunDeadhills.h"
 #include "e2e/SavedStore.h"
+#include "e2e/TestOutput.h"
 
 namespace dh {
 namespace {
@@ -59,10 +60,8 @@ struct Sitting {
 
 class NewPlayer {
 public:
-    NewPlayer() : output(std::string(DEADHILLS_TEST_OUTPUT) + "/CampaignTest")
+    NewPlayer()
     {
-        std::filesystem::remove_all(output);
-        std::filesystem::create_directories(output);
         std::tm start{};
         start.tm_year = 2027 - 1900;
         start.tm_mon = 0;
@@ -125,7 +124,7 @@ public:
 
     test::TempDir dir;
     std::string data = dir.File("data");
-    std::string output;
+    std::string output = test::OutputFolder("CampaignTest");
     int sittings = 0;
 
 private:
