@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -20,6 +21,7 @@
 #include "platform/random/Random.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/store/MemoryGhostStore.h"
 #include "platform/store/SqliteGhostStore.h"
 #include "platform/store/SqlitePrefs.h"
 #include "platform/time/ManualClock.h"
@@ -185,10 +187,16 @@ bool AppRunner::StartServices()
         Log::Info(std::string("no gamepads: ") + SDL_GetError());
     }
 
+#ifdef SIGXFSZ
+    // A file-size limit then fails a write, which the store survives, instead of killing us.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     prefs = std::make_unique<SqlitePrefs>((dir / "prefs.sqlite").string());
     Prefs::SetCurrent(prefs.get());
-    // Opened after the prefs, which move a damaged file aside first.
-    ghosts = std::make_unique<SqliteGhostStore>((dir / "prefs.sqlite").string());
+    // Opened after the prefs, which move a damaged file aside first. A file the prefs cannot
+    // write (they said so in the log) cannot take ghosts either.
+    if (prefs->IsPersistent()) ghosts = std::make_unique<SqliteGhostStore>((dir / "prefs.sqlite").string());
+    else ghosts = std::make_unique<MemoryGhostStore>();
     GhostStore::SetCurrent(ghosts.get());
 
     const uint32_t seed = options.seed ? *options.seed : std::random_device()();

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -46,6 +47,14 @@ std::string QueryText(sqlite3* db, const char* sql, int& code)
 }
 
 bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+// SQLite's words, plus the system's when a system call failed ("disk I/O error: File too large").
+std::string WriteError(sqlite3* db)
+{
+    std::string reason = sqlite3_errmsg(db);
+    if (const int error = sqlite3_system_errno(db); error != 0) reason += std::string(": ") + std::strerror(error);
+    return reason;
+}
 
 std::string FreeAsideName(const std::string& path)
 {
@@ -159,7 +168,7 @@ SqlitePrefs::OpenResult SqlitePrefs::OpenFile(std::string& reason)
     const std::string check = QueryText(db, "PRAGMA quick_check", code);
     if (code == SQLITE_OK && check != "ok") code = SQLITE_CORRUPT;
     if (code != SQLITE_OK) {
-        reason = code == SQLITE_CORRUPT && !check.empty() ? "failed its integrity check" : sqlite3_errmsg(db);
+        reason = code == SQLITE_CORRUPT && !check.empty() ? "failed its integrity check" : WriteError(db);
         if (IsDamage(code)) return OpenResult::Damaged;
         return existed ? OpenResult::Unwritable : OpenResult::Unavailable;
     }
@@ -188,7 +197,7 @@ SqlitePrefs::OpenResult SqlitePrefs::PrepareDatabase(std::string& reason)
     if (result == PrefsRepair::Result::Ok && !Exec(db, "COMMIT")) result = PrefsRepair::Result::Failed;
     if (result != PrefsRepair::Result::Ok) {
         const int code = sqlite3_extended_errcode(db);
-        if (result == PrefsRepair::Result::Failed) reason = sqlite3_errmsg(db);
+        if (result == PrefsRepair::Result::Failed) reason = WriteError(db);
         if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK");
         return result == PrefsRepair::Result::Unusable || IsDamage(code) ? OpenResult::Damaged : OpenResult::Unwritable;
     }
@@ -370,13 +379,13 @@ void SqlitePrefs::Write(Change change)
     const bool inTransaction = transactionDepth > 0;
     if (inTransaction && sqlite3_get_autocommit(db) && !Exec(db, "BEGIN")) {
         pending.push_back(std::move(change));
-        KeepInMemoryFromNowOn(sqlite3_errmsg(db));
+        KeepInMemoryFromNowOn(WriteError(db));
         return;
     }
     const int code = Apply(change);
     if (inTransaction || code != SQLITE_DONE) pending.push_back(std::move(change));
     if (code != SQLITE_DONE) {
-        KeepInMemoryFromNowOn(sqlite3_errmsg(db));
+        KeepInMemoryFromNowOn(WriteError(db));
     }
 }
 
@@ -407,7 +416,7 @@ void SqlitePrefs::CommitTransaction()
 {
     if (transactionDepth == 0 || --transactionDepth > 0) return;
     if (persistent && !sqlite3_get_autocommit(db) && !Exec(db, "COMMIT")) {
-        KeepInMemoryFromNowOn(sqlite3_errmsg(db));
+        KeepInMemoryFromNowOn(WriteError(db));
     }
     pending.clear();
 }
