@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -31,6 +32,15 @@
 namespace dh {
 
 namespace {
+
+// As a power cut or the system's task killer would: no handler, no flush, no exit code.
+[[noreturn]] void StopAtOnce()
+{
+#ifdef SIGKILL
+    std::raise(SIGKILL);
+#endif
+    std::_Exit(137);
+}
 
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
 // A window dragged or a debugger stop must not hand the game a huge step.
@@ -193,6 +203,11 @@ bool AppRunner::StartServices()
 #endif
     prefs = std::make_unique<SqlitePrefs>((dir / "prefs.sqlite").string());
     Prefs::SetCurrent(prefs.get());
+    if (const std::optional<long long> last = options.killAfterWrites) {
+        prefs->SetWriteObserver([last = *last](long long writes) {
+            if (writes == last) StopAtOnce();
+        });
+    }
     // Opened after the prefs, which move a damaged file aside first. A file the prefs cannot
     // write (they said so in the log) cannot take ghosts either.
     if (prefs->IsPersistent()) ghosts = std::make_unique<SqliteGhostStore>((dir / "prefs.sqlite").string());
@@ -339,7 +354,10 @@ void AppRunner::Shutdown()
     // Objects may save in OnDestroy, so they go before the store.
     SceneManager::RemoveLoadedListener(sceneLoadedListener);
     SceneManager::Reset();
-    if (prefs) prefs->Checkpoint();
+    if (prefs) {
+        prefs->Checkpoint();
+        Log::Info("prefs: " + std::to_string(prefs->Writes()) + " writes this session");
+    }
     GhostStore::SetCurrent(nullptr);
     ghosts.reset();
     Prefs::SetCurrent(nullptr);

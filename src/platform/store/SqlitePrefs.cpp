@@ -386,7 +386,15 @@ void SqlitePrefs::Write(Change change)
     if (inTransaction || code != SQLITE_DONE) pending.push_back(std::move(change));
     if (code != SQLITE_DONE) {
         KeepInMemoryFromNowOn(WriteError(db));
+        return;
     }
+    Wrote();
+}
+
+void SqlitePrefs::Wrote()
+{
+    ++writes;
+    if (onWrite) onWrite(writes);
 }
 
 int SqlitePrefs::Apply(const Change& change)
@@ -415,10 +423,13 @@ void SqlitePrefs::BeginTransaction() { ++transactionDepth; }
 void SqlitePrefs::CommitTransaction()
 {
     if (transactionDepth == 0 || --transactionDepth > 0) return;
-    if (persistent && !sqlite3_get_autocommit(db) && !Exec(db, "COMMIT")) {
+    const bool committing = persistent && !sqlite3_get_autocommit(db);
+    if (committing && !Exec(db, "COMMIT")) {
         KeepInMemoryFromNowOn(WriteError(db));
+        return;
     }
     pending.clear();
+    if (committing) Wrote();
 }
 
 void SqlitePrefs::Checkpoint()
