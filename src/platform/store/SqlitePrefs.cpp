@@ -283,7 +283,15 @@ T SqlitePrefs::ReadValue(std::string_view key, std::string_view kind, T defaultV
 {
     StatementUse use(selectStatement);
     BindText(selectStatement, 1, key);
-    if (sqlite3_step(selectStatement) != SQLITE_ROW || ColumnText(selectStatement, 0) != kind) return defaultValue;
+    if (sqlite3_step(selectStatement) != SQLITE_ROW) return defaultValue;
+    if (const std::string stored = ColumnText(selectStatement, 0); stored != kind) {
+        // Once per key: the value stays, and the next write of the key replaces it.
+        if (kindWarnings.insert(std::string(key)).second) {
+            Log::Warning("prefs: '" + std::string(key) + "' holds " + stored + ", not the " + std::string(kind) +
+                         " read here; using the default");
+        }
+        return defaultValue;
+    }
     std::optional<T> value = read(selectStatement);
     return value ? std::move(*value) : std::move(defaultValue);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -109,6 +110,7 @@ private:
     std::function<void(long long)> onWrite;
     // The writes of the open transaction, replayed into memory if the file fails mid-way.
     std::vector<Change> pending;
+    mutable std::set<std::string, std::less<>> kindWarnings;
 };
 
 } // namespace dh
