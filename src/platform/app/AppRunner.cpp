@@ -267,7 +267,7 @@ void AppRunner::RunFrames()
             // Advance by the difference of whole-run times so rounding never accumulates.
             clock->Advance(TimeSpan::FromSeconds(frames / 60.0) - TimeSpan::FromSeconds((frames - 1) / 60.0));
         }
-        frameStats.Add((RealSeconds() - frameStart) * 1000.0);
+        frameStats.Add((RealSeconds() - frameStart) * 1000.0, SceneManager::ActiveSceneName());
         if (!options.headless && Time::targetFrameRate > 0) {
             const double rest = 1.0 / Time::targetFrameRate - (RealSeconds() - frameStart);
             if (rest > 0.0) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
@@ -319,7 +319,13 @@ bool AppRunner::WriteReport() const
     report["frames"] = frames;
     report["seconds"] = Time::realtimeSinceStartup;
     report["scene"] = SceneManager::ActiveScene().name;
-    report["frameTimeMs"] = {{"mean", frameStats.Mean()}, {"p99", frameStats.Percentile99()}, {"max", frameStats.Max()}};
+    nlohmann::json stretches = nlohmann::json::array();
+    for (const FrameStats::SceneStretch& stretch : frameStats.Stretches()) {
+        stretches.push_back({{"scene", stretch.scene}, {"frames", stretch.frames}, {"firstMs", stretch.firstMs},
+                             {"maxAfterFirstMs", stretch.maxAfterFirstMs}, {"meanMs", stretch.MeanMs()}});
+    }
+    report["frameTimeMs"] = {{"mean", frameStats.Mean()}, {"p99", frameStats.Percentile99()}, {"max", frameStats.Max()},
+                             {"scenes", stretches}};
     std::ofstream out(options.reportPath);
     out << report.dump(2) << '\n';
     if (!out) Log::Error("cannot write the report " + options.reportPath);

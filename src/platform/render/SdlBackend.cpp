@@ -139,6 +139,7 @@ int SdlBackend::height() const
 SDL_Texture* SdlBackend::TextureFor(const Image& image)
 {
     CachedTexture& cached = textures[image.id()];
+    cached.lastDrawn = draws;
     if (cached.texture && cached.version == image.version()) return cached.texture;
     Rect changed;
     if (cached.texture && image.ChangedSince(cached.version, changed)) {
@@ -163,7 +164,19 @@ SDL_Texture* SdlBackend::TextureFor(const Image& image)
     }
     SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeLinear);
+    image.Release();
     return cached.texture;
+}
+
+void SdlBackend::ReleaseIdleTextures()
+{
+    if (draws % 60 != 0) return;
+    std::erase_if(textures, [this](const auto& entry) {
+        const CachedTexture& cached = entry.second;
+        if (draws - cached.lastDrawn < kIdleDrawsBeforeRelease) return false;
+        if (cached.texture) SDL_DestroyTexture(cached.texture);
+        return true;
+    });
 }
 
 void SdlBackend::SetRenderer(SDL_Renderer* created)
@@ -233,6 +246,8 @@ void SdlBackend::Draw(const DrawList& list, Color background)
 {
     stats = {};
     if (!renderer) return;
+    ++draws;
+    ReleaseIdleTextures();
     auto byte = [](float c) { return static_cast<Uint8>(c <= 0.0f ? 0 : c >= 1.0f ? 255 : c * 255.0f + 0.5f); };
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, byte(background.r), byte(background.g), byte(background.b), 255);

@@ -163,10 +163,15 @@ TEST_F(SpriteRendererTest, BrokenAtlasFilesAreLoggedNotFatal)
     const test::ScopedAssetsRoot assets(folder.path);
     LogCapture log;
     EXPECT_TRUE(SpriteAtlas::Get("bad/x").placeholder);
-    EXPECT_TRUE(SpriteAtlas::Get("junk/y").placeholder);
     EXPECT_TRUE(SpriteAtlas::Get("absent/z").placeholder);
     EXPECT_TRUE(log.Contains("bad_missing.png"));
     EXPECT_TRUE(log.Contains("absent.atlas"));
+    // A page that is there but unreadable is only found out when drawn: it shows the
+    // checkerboard, once logged.
+    const Sprite& junk = SpriteAtlas::Get("junk/y");
+    EXPECT_FALSE(log.Contains("junk.png"));
+    EXPECT_EQ(junk.image->PixelAt(0, 0), 0xFF00FFFFu);
+    EXPECT_TRUE(log.Contains("junk.png"));
 }
 
 // Pieces of one picture laid edge to edge at fractional pixels (a stretched panel's nine
