@@ -258,6 +258,9 @@ void AppRunner::RunFrames()
     lastFrameStart = RealSeconds();
     while (!ShouldStop()) {
         const double frameStart = RealSeconds();
+        // A frame counts for the scene it began in: the one that switches away (a loading
+        // screen's last) is its scene's, the next one is the new scene's first.
+        if (frameScene != SceneManager::ActiveSceneName()) frameScene = SceneManager::ActiveSceneName();
         const float frameTime = NextFrameTime();
         PollEvents();
         script.RunDue(Time::realtimeSinceStartup);
@@ -267,7 +270,7 @@ void AppRunner::RunFrames()
             // Advance by the difference of whole-run times so rounding never accumulates.
             clock->Advance(TimeSpan::FromSeconds(frames / 60.0) - TimeSpan::FromSeconds((frames - 1) / 60.0));
         }
-        frameStats.Add((RealSeconds() - frameStart) * 1000.0, SceneManager::ActiveSceneName());
+        frameStats.Add((RealSeconds() - frameStart) * 1000.0, frameScene);
         if (!options.headless && Time::targetFrameRate > 0) {
             const double rest = 1.0 / Time::targetFrameRate - (RealSeconds() - frameStart);
             if (rest > 0.0) SDL_Delay(static_cast<Uint32>(rest * 1000.0));

@@ -65,6 +65,7 @@ private:
     std::string dataDir;
     ScriptPlayer script;
     FrameStats frameStats;
+    std::string frameScene;
     std::unique_ptr<SqlitePrefs> prefs;
     std::unique_ptr<SqliteGhostStore> ghosts;
     std::unique_ptr<Clock> clock;

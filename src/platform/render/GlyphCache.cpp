@@ -13,6 +13,21 @@ namespace {
 
 constexpr int Gap = 2;
 
+// The rendered run is white: its alpha is all a coverage page keeps.
+void CopyCoverage(SDL_Surface& rendered, SDL_Surface& page, int x, int y)
+{
+    SDL_LockSurface(&rendered);
+    const SDL_PixelFormat& format = *rendered.format;
+    for (int row = 0; row < rendered.h; ++row) {
+        const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rendered.pixels) + row * rendered.pitch);
+        uint8_t* out = static_cast<uint8_t*>(page.pixels) + (y + row) * page.pitch + x;
+        for (int column = 0; column < rendered.w; ++column) {
+            out[column] = static_cast<uint8_t>((in[column] & format.Amask) >> format.Ashift);
+        }
+    }
+    SDL_UnlockSurface(&rendered);
+}
+
 std::string KeyOf(const Font& font, std::string_view utf8)
 {
     std::string key = std::to_string(font.id());
@@ -49,7 +64,7 @@ GlyphCache::Page* GlyphCache::NewPage()
 {
     if (pagesInUse == pages.size()) {
         if (pages.size() == MaxPages) return nullptr;
-        pages.push_back({std::make_unique<Image>(PageWidth, PageHeight)});
+        pages.push_back({Image::Coverage(PageWidth, PageHeight)});
     }
     return &pages[pagesInUse++];
 }
@@ -96,9 +111,7 @@ GlyphCache::Entry GlyphCache::Get(Font& font, std::string_view utf8)
         cache.Clear();
         cache.Place(rendered->w, rendered->h, page, x, y);
     }
-    SDL_SetSurfaceBlendMode(rendered, SDL_BLENDMODE_NONE);
-    SDL_Rect target{x, y, rendered->w, rendered->h};
-    SDL_BlitSurface(rendered, nullptr, page->image->surface(), &target);
+    CopyCoverage(*rendered, *page->image->surface(), x, y);
     page->image->Touch({float(x), float(y), float(rendered->w), float(rendered->h)});
     const Entry entry{page->image.get(), {float(x), float(y), float(rendered->w), float(rendered->h)}};
     SDL_FreeSurface(rendered);

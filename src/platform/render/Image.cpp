@@ -129,6 +129,29 @@ std::unique_ptr<Image> Image::FromSurface(SDL_Surface* surface)
     return std::unique_ptr<Image>(new Image(rgba));
 }
 
+std::unique_ptr<Image> Image::Coverage(int width, int height)
+{
+    SDL_Surface* bytes = SDL_CreateRGBSurfaceWithFormat(0, width, height, 8, SDL_PIXELFORMAT_INDEX8);
+    SDL_FillRect(bytes, nullptr, 0);
+    std::unique_ptr<Image> image(new Image(bytes));
+    image->coverage = true;
+    return image;
+}
+
+void Image::WidenCoverage(int x, int y, int width, int height, std::vector<uint8_t>& rgba) const
+{
+    rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    const SDL_Surface* bytes = surface();
+    uint8_t* out = rgba.data();
+    for (int row = 0; row < height; ++row) {
+        const auto* in = static_cast<const uint8_t*>(bytes->pixels) + (y + row) * bytes->pitch + x;
+        for (int column = 0; column < width; ++column, out += 4) {
+            out[0] = out[1] = out[2] = 255;
+            out[3] = in[column];
+        }
+    }
+}
+
 std::unique_ptr<Image> Image::Placeholder(int size) { return std::unique_ptr<Image>(new Image(Checkerboard(size, size))); }
 
 SDL_Surface* Image::Checkerboard(int width, int height)
@@ -176,6 +199,7 @@ uint32_t Image::PixelAt(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= imageWidth || y >= imageHeight) return 0;
     const SDL_Surface* rgba = surface();
+    if (coverage) return 0xFFFFFF00u | static_cast<const uint8_t*>(rgba->pixels)[y * rgba->pitch + x];
     const auto* p = reinterpret_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
 }

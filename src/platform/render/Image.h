@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/math/Rect.h"
 
@@ -33,6 +34,9 @@ public:
     static std::unique_ptr<Image> Load(const std::string& path);
     // Takes ownership of any surface; it is converted to RGBA.
     static std::unique_ptr<Image> FromSurface(SDL_Surface* surface);
+    // White ink at one byte of coverage per pixel, a quarter of RGBA's size: glyph pages.
+    // Backends widen it to RGBA as they upload it; PixelAt reads it as white at that alpha.
+    static std::unique_ptr<Image> Coverage(int width, int height);
     // A magenta and black checkerboard that shows where art failed to load.
     static std::unique_ptr<Image> Placeholder(int size);
 
@@ -57,6 +61,9 @@ public:
     void Release() const;
     bool Resident() const;
     bool Reloadable() const { return !source.empty(); }
+    bool IsCoverage() const { return coverage; }
+    // RGBA bytes of a region (pixels, top-left origin) of a coverage image, row after row.
+    void WidenCoverage(int x, int y, int width, int height, std::vector<uint8_t>& rgba) const;
 
 private:
     explicit Image(SDL_Surface* rgba);
@@ -66,6 +73,7 @@ private:
     std::string source;  // asset path of a page that can be read again
     int imageWidth = 0;
     int imageHeight = 0;
+    bool coverage = false;
     mutable std::mutex pixelsMutex;
     mutable SDL_Surface* pixels = nullptr;
     uint32_t imageId;

@@ -146,8 +146,14 @@ SDL_Texture* SdlBackend::TextureFor(const Image& image)
         // Glyph pages grow a word at a time: send only what changed.
         const SDL_Rect area{int(changed.x), int(changed.y), int(changed.width), int(changed.height)};
         const SDL_Surface* source = image.surface();
-        const auto* first = static_cast<const Uint8*>(source->pixels) + area.y * source->pitch + area.x * 4;
-        if (SDL_UpdateTexture(cached.texture, &area, first, source->pitch) == 0) {
+        const void* first = static_cast<const Uint8*>(source->pixels) + area.y * source->pitch + area.x * 4;
+        int pitch = source->pitch;
+        if (image.IsCoverage()) {
+            image.WidenCoverage(area.x, area.y, area.w, area.h, widened);
+            first = widened.data();
+            pitch = area.w * 4;
+        }
+        if (SDL_UpdateTexture(cached.texture, &area, first, pitch) == 0) {
             cached.version = image.version();
             return cached.texture;
         }
@@ -156,7 +162,13 @@ SDL_Texture* SdlBackend::TextureFor(const Image& image)
     // Always RGBA, as the images are: partial updates then need no conversion of ours.
     const SDL_Surface* pixels = image.surface();
     cached.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
-    if (cached.texture) SDL_UpdateTexture(cached.texture, nullptr, pixels->pixels, pixels->pitch);
+    if (cached.texture && image.IsCoverage()) {
+        image.WidenCoverage(0, 0, pixels->w, pixels->h, widened);
+        SDL_UpdateTexture(cached.texture, nullptr, widened.data(), pixels->w * 4);
+        widened = {};
+    } else if (cached.texture) {
+        SDL_UpdateTexture(cached.texture, nullptr, pixels->pixels, pixels->pitch);
+    }
     cached.version = image.version();
     if (!cached.texture) {
         Log::Error(std::string("cannot make a texture: ") + SDL_GetError());

@@ -52,6 +52,7 @@ private:
     bool softwareRasteriser = false;
     std::vector<DrawVertex> pieces;
     std::unordered_map<uint32_t, CachedTexture> textures;
+    std::vector<uint8_t> widened;  // a coverage image's region as RGBA, on its way to a texture
     uint64_t draws = 0;
 };
 

@@ -1,10 +1,13 @@
 #include "platform/render/SpriteAtlas.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <set>
+#include <thread>
 #include <sstream>
 
+#include "platform/audio/ParallelJobs.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 
@@ -157,15 +160,17 @@ bool IsAtlasName(std::string_view atlasName)
 
 void SpriteAtlas::Preload(const std::vector<std::string>& spriteNames)
 {
-    std::set<const Image*> pages;
+    std::set<const Image*> wanted;
     for (const std::string& name : spriteNames) {
         const size_t slash = name.rfind('/');
         // Only names of atlases that exist: a stray path must not log a missing atlas.
         if (slash == std::string::npos || !IsAtlasName(std::string_view(name).substr(0, slash))) continue;
-        if (const Sprite* sprite = Resolve(name)) pages.insert(sprite->image);
+        if (const Sprite* sprite = Resolve(name)) wanted.insert(sprite->image);
     }
-    // Outside the lock: the main thread goes on drawing while the pages are read.
-    for (const Image* page : pages) page->Preload();
+    // Outside the lock, the main thread goes on drawing while the pages are read, a few at once.
+    const std::vector<const Image*> pages(wanted.begin(), wanted.end());
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    ParallelJobs::Run(pages.size(), threads, [&pages](size_t i) { pages[i]->Preload(); });
 }
 
 void SpriteAtlas::ReleaseAllBut(const std::vector<std::string>& spriteNames)

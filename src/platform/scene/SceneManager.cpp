@@ -241,8 +241,9 @@ std::shared_ptr<AsyncOperation> SceneManager::Queue(std::string_view name, LoadS
         }
         auto launch = background ? std::launch::async : std::launch::deferred;
         // The worker only reads and parses, then reads the art ahead; the shared progress
-        // outlives it.
-        load.document = std::async(launch, [file, read = load.read, preload = State().assetHooks.preload] {
+        // outlives it. A load at once leaves the art to be read as it is drawn: only what shows.
+        auto preload = background ? State().assetHooks.preload : nullptr;
+        load.document = std::async(launch, [file, read = load.read, preload] {
             std::shared_ptr<SceneDocument> document = SceneFile::ReadScene(file, read.get());
             if (preload && document->readable) preload(document->assetNames);
             return document;
