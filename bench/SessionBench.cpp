@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "Figures.h"
+#include "XDisplay.h"
 #include "platform/store/SqlitePrefs.h"
 
 namespace dh {
@@ -101,45 +102,6 @@ Session RunGame(const std::vector<std::string>& args, const std::string& mark, b
     }
     return session;
 }
-
-// An X server of our own when there is no display to open a window on; gone with the object.
-class Display {
-public:
-    Display()
-    {
-        if (const char* existing = std::getenv("DISPLAY"); existing && *existing) {
-            usable = true;
-            return;
-        }
-        const std::string number = std::to_string(60 + getpid() % 200);
-        server = fork();
-        if (server == 0) {
-            std::freopen("/dev/null", "w", stderr);
-            execlp("Xvfb", "Xvfb", (":" + number).c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp", nullptr);
-            _exit(127);
-        }
-        const std::string socket = "/tmp/.X11-unix/X" + number;
-        for (int waited = 0; waited < 100 && !std::filesystem::exists(socket); ++waited) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        usable = std::filesystem::exists(socket);
-        if (usable) setenv("DISPLAY", (":" + number).c_str(), 1);
-    }
-    ~Display()
-    {
-        if (server <= 0) return;
-        kill(server, SIGTERM);
-        waitpid(server, nullptr, 0);
-        unsetenv("DISPLAY");
-    }
-    Display(const Display&) = delete;
-    Display& operator=(const Display&) = delete;
-
-    bool usable = false;
-
-private:
-    pid_t server = -1;
-};
 
 // The garage's entry: from this log line on it takes taps.
 constexpr const char* kGarageReady = "justShowMap:";
@@ -227,7 +189,7 @@ BENCHMARK(BM_StartUpToGarageHeadless)->UseManualTime()->Iterations(1)->Unit(benc
 
 void BM_StartUpToGarageWindow(benchmark::State& state)
 {
-    const Display display;
+    const bench::XDisplay display;
     if (!display.usable) {
         state.SkipWithError("no display and no Xvfb");
         return;
@@ -257,7 +219,7 @@ BENCHMARK(BM_SessionHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_SessionWindow(benchmark::State& state)
 {
-    const Display display;
+    const bench::XDisplay display;
     if (!display.usable) {
         state.SkipWithError("no display and no Xvfb");
         return;
