@@ -34,10 +34,13 @@ constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
 // A window dragged or a debugger stop must not hand the game a huge step.
 constexpr float kMaxFrameTime = 0.1f;
 
+// In the background, so a window reads the first scene's art on the loader's workers rather
+// than one page at a time as it is first drawn (a headless run switches in the first frame
+// either way).
 bool StartFromCatalog(const std::string& name)
 {
     if (!SceneManager::HasScene(name)) return false;
-    SceneManager::LoadScene(name);
+    SceneManager::LoadSceneAsync(name);
     return true;
 }
 

@@ -11,7 +11,8 @@ AudioClip::AudioClip(std::string name, int channelCountIn, const std::vector<flo
     const size_t count = interleaved.size() - interleaved.size() % static_cast<size_t>(channelCount);
     data.resize(count);
     for (size_t i = 0; i < count; ++i) {
-        data[i] = static_cast<int16_t>(std::lrint(std::clamp(interleaved[i], -1.0f, 1.0f) * 32767.0f));
+        const float scaled = std::clamp(interleaved[i], -1.0f, 1.0f) * 32767.0f;
+        data[i] = static_cast<int16_t>(scaled + (scaled >= 0.0f ? 0.5f : -0.5f));
     }
     frameCount = static_cast<int>(count / static_cast<size_t>(channelCount));
 }
