@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+
 #include "platform/log/Log.h"
 #include "platform/render/Font.h"
 #include "platform/render/Image.h"
@@ -51,9 +53,10 @@ void GlyphCache::Clear()
     GlyphCache& cache = Instance();
     cache.entries.clear();
     // Pages stay allocated: regions handed out earlier never dangle, they only go stale.
+    // Their textures are not sent again whole: each new run sends its own place (and the gap
+    // around it), and nothing else of a page is drawn.
     for (Page& page : cache.pages) {
         SDL_FillRect(page.image->surface(), nullptr, 0);
-        page.image->Touch();
         page.x = page.y = page.shelfHeight = 0;
     }
     cache.pagesInUse = 0;
@@ -112,7 +115,9 @@ GlyphCache::Entry GlyphCache::Get(Font& font, std::string_view utf8)
         cache.Place(rendered->w, rendered->h, page, x, y);
     }
     CopyCoverage(*rendered, *page->image->surface(), x, y);
-    page->image->Touch({float(x), float(y), float(rendered->w), float(rendered->h)});
+    const float sentWidth = float(std::min(rendered->w + Gap, PageWidth - x));
+    const float sentHeight = float(std::min(rendered->h + Gap, PageHeight - y));
+    page->image->Touch({float(x), float(y), sentWidth, sentHeight});
     const Entry entry{page->image.get(), {float(x), float(y), float(rendered->w), float(rendered->h)}};
     SDL_FreeSurface(rendered);
     cache.entries.emplace(key, entry);

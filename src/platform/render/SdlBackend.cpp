@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -141,6 +142,12 @@ SDL_Texture* SdlBackend::TextureFor(const Image& image)
     CachedTexture& cached = textures[image.id()];
     cached.lastDrawn = draws;
     if (cached.texture && cached.version == image.version()) return cached.texture;
+    if (!cached.texture && readPagesInBackground && image.Reloadable() && !image.Resident()) {
+        auto [reading, started] = pagesBeingRead.try_emplace(image.id());
+        if (started) reading->second = std::async(std::launch::async, [&image] { image.Preload(); });
+        if (reading->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+        pagesBeingRead.erase(reading);
+    }
     Rect changed;
     if (cached.texture && image.ChangedSince(cached.version, changed)) {
         // Glyph pages grow a word at a time: send only what changed.

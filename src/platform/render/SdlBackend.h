@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <future>
 #include <unordered_map>
 #include <vector>
 
@@ -32,6 +33,10 @@ protected:
     void DestroyRenderer();
     SDL_Renderer* sdlRenderer() const { return renderer; }
     virtual void Present() {}
+    // A window keeps its frames even: a page first drawn before it was read is read on a
+    // worker while its sprites wait a frame or two (they come on screen at its edges). Saved
+    // frames wait for every page instead.
+    bool readPagesInBackground = false;
 
 private:
     struct CachedTexture {
@@ -53,6 +58,7 @@ private:
     std::vector<DrawVertex> pieces;
     std::unordered_map<uint32_t, CachedTexture> textures;
     std::vector<uint8_t> widened;  // a coverage image's region as RGBA, on its way to a texture
+    std::unordered_map<uint32_t, std::future<void>> pagesBeingRead;
     uint64_t draws = 0;
 };
 

@@ -20,6 +20,7 @@ WindowBackend::WindowBackend(SDL_Window* window)
     SDL_RendererInfo info;
     if (made && SDL_GetRendererInfo(made, &info) == 0) Log::Info(std::string("window renderer: ") + info.name);
     SetRenderer(made);
+    readPagesInBackground = true;
 }
 
 WindowBackend::~WindowBackend() { DestroyRenderer(); }
