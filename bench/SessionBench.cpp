@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -138,11 +139,10 @@ SessionFigures Summarise(const nlohmann::json& report)
             figures.laterRunFrameMaxMs = later;
             figures.runFrameMeanMs = stretch["meanMs"];
         }
-        // A loading screen's frames, and the frame that switches from it to what it loaded.
-        if (scene.ends_with("LoadingScene")) {
-            double worst = std::max(first, later);
-            if (i + 1 < stretches.size()) worst = std::max(worst, stretches[i + 1]["firstMs"].get<double>());
-            figures.loadingFrameMaxMs = std::max(figures.loadingFrameMaxMs, worst);
+        // Every frame of a loading screen (the logo's too: it loads the garage), the one that
+        // switches to what it loaded included: a frame counts for the scene it began in.
+        if (scene.ends_with("LoadingScene") || scene == "splash") {
+            figures.loadingFrameMaxMs = std::max({figures.loadingFrameMaxMs, first, later});
         }
         if (scene == "menu" && i > 0) figures.backInGarage = true;
     }
