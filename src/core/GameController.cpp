@@ -3,6 +3,7 @@
 #include "core/AchievementsManager.h"
 #include "core/BalanceManager.h"
 #include "core/GameDataManager.h"
+#include "core/SavedProgressCheck.h"
 #include "core/SoundManager.h"
 #include "fuel/NotificationsObject.h"
 #include "pass/SteelPassManager.h"
@@ -10,6 +11,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/store/Prefs.h"
 #include "quests/QuestManager.h"
 #include "shop/StoreController.h"
 
@@ -76,8 +78,10 @@ void GameController::OnDestroy()
 
 void GameController::RunStartUp()
 {
-    if (GameDataManager::I) GameDataManager::I->LoadGameData();
-    else Log::Error("GameController: no GameDataManager, progress not loaded");
+    if (GameDataManager::I) {
+        SavedProgressCheck::Run(Prefs::Current(), *GameDataManager::I);
+        GameDataManager::I->LoadGameData();
+    } else Log::Error("GameController: no GameDataManager, progress not loaded");
     if (QuestManager::I) QuestManager::I->LoadQuests();
     else Log::Error("GameController: no QuestManager, quests not loaded");
     BalanceManager::LoadBalance();
