@@ -19,7 +19,7 @@ template <class T> T Take(std::string_view& bytes)
 {
     T value{};
     const size_t n = std::min(sizeof value, bytes.size());
-    std::memcpy(&value, bytes.data(), n);
+    if (n > 0) std::memcpy(&value, bytes.data(), n);
     bytes.remove_prefix(n);
     return value;
 }
