@@ -14,6 +14,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/Prefs.h"
+#include "platform/store/PrefsTransaction.h"
 #include "quests/QuestManager.h"
 #include "shop/StoreController.h"
 
@@ -78,8 +79,10 @@ void GameController::OnDestroy()
     if (I == this) I = nullptr;
 }
 
+// One transaction: a stop half-way through the start-up's migrations keeps the old save whole.
 void GameController::RunStartUp()
 {
+    PrefsTransaction startUp;
     if (GameDataManager::I) {
         SavedProgressCheck::Run(Prefs::Current(), *GameDataManager::I);
         GameDataManager::I->LoadGameData();
@@ -138,6 +141,7 @@ void GameController::PlayGame(const std::string& levelName)
 
 void GameController::ResetGameData()
 {
+    PrefsTransaction reset;
     if (GameDataManager::I) GameDataManager::I->ResetGameData();
     SteelPassManager::ResetSteelPassData();
 }

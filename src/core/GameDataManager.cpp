@@ -8,6 +8,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/store/Prefs.h"
+#include "platform/store/PrefsTransaction.h"
 
 namespace dh {
 
@@ -169,6 +170,7 @@ void GameDataManager::LoadLevelFuelCosts() { TableLoader::FillFuelCosts(gameData
 
 void GameDataManager::ResetGameData()
 {
+    PrefsTransaction reset;
     FinishGame(false);
     SetActualLevelID(1);
     SetActualSectionID(1);
@@ -378,8 +380,10 @@ int32_t GameDataManager::GetZombieCoins(int index)
 
 int32_t GameDataManager::CurrentFuel() const { return Prefs::Current().GetInt("CurrentFuel", 100); }
 
+// With the full-tank notification the change plans: one transaction.
 void GameDataManager::SetCurrentFuel(int32_t fuel)
 {
+    PrefsTransaction save;
     Prefs::Current().SetInt("CurrentFuel", std::clamp(fuel, 0, GetTankCapacity()));
     if (onCurrentFuelChanged) onCurrentFuelChanged();
 }

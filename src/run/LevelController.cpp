@@ -26,6 +26,7 @@
 #include "presentation/MyVirtualCursor.h"
 #include "platform/scene/PropertyReader.h"
 #include "platform/store/Prefs.h"
+#include "platform/store/PrefsTransaction.h"
 #include "quests/QuestManager.h"
 #include "run/CameraFollow.h"
 #include "run/Finish.h"
@@ -289,8 +290,21 @@ void LevelController::GameEnded()
 
 void LevelController::GameLost()
 {
+    if (!SaveLostRun()) return;
+    ResultScreenData data = GetResultData();
+    end = "lost";
+    RunReport::EndRun("lost", data);
+    if (levelUIController) levelUIController->ShowGameLostRS(data);
+    // After the run's transaction: the ghost has a store connection of its own.
+    EndGhost(distance);
+}
+
+// Quest reports, best results, statistics and the attempt land together.
+bool LevelController::SaveLostRun()
+{
+    PrefsTransaction save;
     GameEnded();
-    if (gameLost || !carController) return;
+    if (gameLost || !carController) return false;
     gameLost = true;
     carController->StopCar();
     distance = CarDistanceFromStart();
@@ -300,13 +314,9 @@ void LevelController::GameLost()
         SetBestResultData();
     }
     carIndex = Progress().CarID();
-    ResultScreenData data = GetResultData();
-    end = "lost";
-    RunReport::EndRun("lost", data);
-    if (levelUIController) levelUIController->ShowGameLostRS(data);
-    EndGhost(distance);
     SetAchievements();
     AddAttempt();
+    return true;
 }
 
 void LevelController::SectionFinished_SaveAllData()
@@ -318,17 +328,21 @@ void LevelController::SectionFinished_SaveAllData()
 
 void LevelController::SectionFinished()
 {
+    const bool ends = !gameLost && carController;
+    // Before the run's transaction: the ghost has a store connection of its own.
+    if (ends) EndGhost(std::fabs(FinishX() - StartX()));
+    // Quest reports, progress, best results and statistics land together.
+    PrefsTransaction save;
     GameEnded();
-    if (gameLost || !carController) return;
+    if (!ends) return;
     if (carController->TurboAmount() == carController->MaxTurboAmount())
         QuestManager::PotentionallyProgressedInQuest(1, {QT::EXTRA_6});
     gameLost = true;
     GameController::justShowMap = true;
     carController->StopCar();
+    end = "finished";
     GameDataManager& progress = Progress();
     progress.SetLastFinishedLevel(std::to_string(progress.LevelID()) + "-" + std::to_string(progress.SectionID()));
-    end = "finished";
-    EndGhost(std::fabs(FinishX() - StartX()));
 
     if (GameDataManager::ShowTutorial()) {
         ResultScreenData data = GetResultData();

@@ -6,6 +6,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
 #include "shop/StoreController.h"
+#include "support/StoreCommits.h"
 
 namespace dh::test {
 namespace {
@@ -31,7 +32,8 @@ TEST_F(FuelTank, RefillStepsAreStrictFiveMinutesAndCarryTheRest)
         prefs.SetInt("CurrentFuel", 10);
         const DateTime now = clock.Now();
         SaveLastRefill(now - c.since);
-        Fuel().GrantRegularFuel();
+        // The units and the moved refill time land together, or a stop could repeat them.
+        EXPECT_EQ(test::CommitsOf(prefs, [&] { Fuel().GrantRegularFuel(); }), c.units > 0 ? 1 : 0) << c.what;
         EXPECT_EQ(CurrentFuel(), 10 + c.units) << c.what;
         EXPECT_EQ(LastRefillText(), Text(now - c.carried)) << c.what;
     }
@@ -107,7 +109,7 @@ TEST_F(FuelTank, BuyingTwentyFiveFillsUpToTheCapacityAtTheFullPrice)
     Settle();
     ASSERT_TRUE(Fuel().IsConfirmationWindowOpen());
     EXPECT_EQ(Fuel().confirmWindow_buttonText->text, "150 <sprite=0>");
-    Tap("confirmButton");
+    EXPECT_EQ(test::CommitsOf(prefs, [&] { Tap("confirmButton"); }), 1);
     Tap("confirmButton");  // one tap per opening
     Settle();
     EXPECT_EQ(CurrentFuel(), 100);
@@ -124,7 +126,7 @@ TEST_F(FuelTank, TankUpgradesCostThreeHundredThenFiveHundredGemsAndFillTheNewTan
     for (const auto& [gems, capacity] : {std::pair{700, 150}, std::pair{200, 200}}) {
         Tap("FuelCard_2");
         Settle();
-        Tap("confirmButton");
+        EXPECT_EQ(test::CommitsOf(prefs, [&] { Tap("confirmButton"); }), 1);
         Settle();
         EXPECT_EQ(BalanceManager::gems, gems);
         EXPECT_EQ(GameDataManager::I->GetTankCapacity(), capacity);
@@ -210,7 +212,7 @@ TEST_F(FuelTank, TheOnboardingRefillsOnceForFree)
     Settle(2.0f);
     ASSERT_TRUE(Fuel().IsConfirmationWindowOpen());
     EXPECT_EQ(Fuel().confirmWindow_buttonText->text, TextManager::INGAME_STUFF_7);
-    Tap("confirmButton");
+    EXPECT_EQ(test::CommitsOf(prefs, [&] { Tap("confirmButton"); }), 1) << "the free fuel and the onboarding's end together";
     Settle(2.0f);
     EXPECT_EQ(CurrentFuel(), 100);
     EXPECT_EQ(BalanceManager::gems, 0);

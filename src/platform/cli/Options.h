@@ -26,6 +26,7 @@ struct Options {
     int screenWidth = 1920;  // the headless screen and the saved frames
     int screenHeight = 1080;
     std::optional<int> openedFromNotification;
+    std::optional<long long> killAfterWrites; // crash tests: SIGKILL right after this many store writes
     bool showVersion = false;
     bool showHelp = false;
 

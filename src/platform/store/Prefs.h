@@ -30,6 +30,10 @@ public:
     virtual void DeleteAll() = 0;
     // Folds recent writes into the main file where the store keeps a journal (scene loads, exit).
     virtual void Checkpoint() {}
+    // Writes between the two land together or not at all. They nest: only the outermost pair
+    // commits. Use PrefsTransaction rather than calling these.
+    virtual void BeginTransaction() = 0;
+    virtual void CommitTransaction() = 0;
 
     // A bool is the int 1 or 0, true exactly when it is 1.
     bool GetBool(std::string_view key, bool defaultValue = false) const { return GetInt(key, defaultValue ? 1 : 0) == 1; }
