@@ -12,6 +12,8 @@ namespace {
 
 // Box2D asserts on vertices closer than its linear slop; a centimetre keeps clear of it.
 constexpr float minVertexGap = 0.01f;
+// No part of a car, zombie or crate sits this far from its body's origin.
+constexpr float maxReach = 100.0f;
 
 float Cross(b2Vec2 o, b2Vec2 a, b2Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
@@ -63,11 +65,20 @@ b2Vec2 FixtureBuilder::ToBody(Vector2 local) const
     return body.GetLocalPoint(ToMetres(shapeTransform.TransformPoint(local), unitsPerMetre));
 }
 
-bool FixtureBuilder::AllFinite(const std::vector<b2Vec2>& points)
+bool FixtureBuilder::Placeable(const std::vector<b2Vec2>& points)
 {
-    bool finite = std::all_of(points.begin(), points.end(), [](b2Vec2 p) { return p.IsValid(); });
-    if (!finite) problem = "its points are not finite (after its transform)";
-    return finite;
+    if (!std::all_of(points.begin(), points.end(), [](b2Vec2 p) { return p.IsValid(); })) {
+        problem = "its points are not finite (after its transform)";
+        return false;
+    }
+    // Far from a moving body's origin, its inertia about the centre cancels to nothing in
+    // floats and Box2D aborts the next time the mass is reset.
+    if (body.GetType() == b2_dynamicBody &&
+        std::any_of(points.begin(), points.end(), [](b2Vec2 p) { return p.LengthSquared() > maxReach * maxReach; })) {
+        problem = "it lies more than 100 m from its moving body";
+        return false;
+    }
+    return true;
 }
 
 void FixtureBuilder::Create(const b2Shape& shape)
@@ -86,7 +97,7 @@ void FixtureBuilder::AddCircle(Vector2 center, float radius)
         return;
     }
     b2Vec2 at = ToBody(center);
-    if (!AllFinite({at})) return;
+    if (!Placeable({at})) return;
     b2CircleShape circle;
     circle.m_p = at;
     circle.m_radius = scaled;
@@ -97,7 +108,7 @@ void FixtureBuilder::AddPolygon(const std::vector<Vector2>& points)
 {
     std::vector<b2Vec2> local;
     for (Vector2 p : points) local.push_back(ToBody(p));
-    if (!AllFinite(local)) return;
+    if (!Placeable(local)) return;
     std::vector<b2Vec2> hull = WithoutNearDuplicates(ConvexHull(local), true);
     if (hull.size() < 3 || SignedArea(hull) < 1e-5f) {
         problem = "polygon has no area";
@@ -122,7 +133,7 @@ void FixtureBuilder::AddChain(const std::vector<Vector2>& points, bool loop)
 {
     std::vector<b2Vec2> local;
     for (Vector2 p : points) local.push_back(ToBody(p));
-    if (!AllFinite(local)) return;
+    if (!Placeable(local)) return;
     local = WithoutNearDuplicates(local, loop);
     if (local.size() < (loop ? 3u : 2u)) {
         problem = loop ? "loop needs 3 points a centimetre apart" : "chain needs 2 points a centimetre apart";

@@ -32,7 +32,8 @@ public:
 private:
     b2Vec2 ToBody(Vector2 local) const;
     void Create(const b2Shape& shape);
-    bool AllFinite(const std::vector<b2Vec2>& points);
+    // Finite, and within reach of a moving body's origin; else sets the problem.
+    bool Placeable(const std::vector<b2Vec2>& points);
 
     b2Body& body;
     const Transform& shapeTransform;

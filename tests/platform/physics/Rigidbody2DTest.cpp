@@ -158,6 +158,31 @@ TEST_F(Rigidbody2DTest, NonFiniteInputIsIgnoredWithALogLine)
     Frames(1);
 }
 
+TEST_F(Rigidbody2DTest, AShapeFarFromItsMovingBodyIsRefusedAndTheBodyLivesOn)
+{
+    // Kilometres out, the body's inertia about its centre rounds to zero and Box2D aborts
+    // when a fixture later goes.
+    GameObject& car = Object("Car", {0.0f, 0.0f});
+    Body(car);
+    GameObject& wheel = Object("Wheel", {0.0f, 1.0f}, 0, &car);
+    wheel.AddComponent<CircleCollider2D>();
+    GameObject& far = Object("Far", {1.0f, 2111.0f}, 0, &car);
+    LogCapture log;
+    far.AddComponent<CircleCollider2D>();
+    Frames(2);
+    EXPECT_TRUE(log.Contains("more than 100 m"));
+    wheel.SetActive(false);
+    Frames(2);
+    // A ground far from its static body's origin is fine: static bodies have no inertia.
+    GameObject& ground = Object("Ground", {0.0f, 0.0f});
+    Body(ground, RigidbodyType2D::Static);
+    GameObject& road = Object("Road", {500.0f, 0.0f}, 0, &ground);
+    road.AddComponent<BoxCollider2D>().SetSize({10.0f, 1.0f});
+    LogCapture quiet;
+    Frames(1);
+    EXPECT_FALSE(quiet.Contains("more than 100 m"));
+}
+
 TEST_F(Rigidbody2DTest, FrozenAxesStayPut)
 {
     Floor();
