@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -20,8 +21,11 @@
 #include "platform/random/Random.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/store/SaveFileCheck.h"
+#include "platform/store/SaveTransfer.h"
 #include "platform/store/SqliteGhostStore.h"
 #include "platform/store/SqlitePrefs.h"
+#include "platform/store/StoreBackups.h"
 #include "platform/time/ManualClock.h"
 #include "platform/time/SystemClock.h"
 #include "platform/time/Time.h"
@@ -85,6 +89,19 @@ void UseHeadlessDrivers()
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 }
 
+// Opening creates a missing store, and moves a damaged one aside, before it is replaced.
+bool OpenStoreForImport(const std::string& dataDir, const std::string& store, std::string& error)
+{
+    std::error_code made;
+    std::filesystem::create_directories(dataDir, made);
+    if (made) {
+        error = "cannot use the data dir " + dataDir + ": " + made.message();
+        return false;
+    }
+    if (!SqlitePrefs(store).IsPersistent()) error = "cannot open " + store;
+    return error.empty();
+}
+
 } // namespace
 
 void AppRunner::SetSceneStarter(SceneStarter starter) { sceneStarter = starter ? std::move(starter) : StartFromCatalog; }
@@ -108,11 +125,15 @@ SDL_Window* AppRunner::Window() { return window; }
 
 AppRunner::AppRunner(Options runOptions) : options(std::move(runOptions)) {}
 
-AppRunner::~AppRunner() = default;
+AppRunner::~AppRunner()
+{
+    if (backupWorker.joinable()) backupWorker.join();
+}
 
 int AppRunner::Run()
 {
     Options::SetCurrent(options);
+    if (!options.exportSavePath.empty() || !options.importSavePath.empty()) return RunSaveCommand();
     if (!Prepare()) return 2;
     if (!StartServices()) {
         Shutdown();
@@ -166,6 +187,31 @@ bool AppRunner::Prepare()
     return true;
 }
 
+int AppRunner::RunSaveCommand()
+{
+    Log::SetEchoInfo(false);
+    dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+    const std::string store = (std::filesystem::path(dataDir) / "prefs.sqlite").string();
+    std::string error;
+    if (!options.exportSavePath.empty()) {
+        if (!SaveTransfer::Export(store, options.exportSavePath, error)) {
+            Log::Error("cannot export the progress to " + options.exportSavePath + ": " + error);
+            return 2;
+        }
+        std::printf("exported the progress to %s\n", options.exportSavePath.c_str());
+        return 0;
+    }
+    const std::string& file = options.importSavePath;
+    // The file is checked before the data dir is touched at all.
+    const std::optional<SaveFileCheck::Contents> contents = SaveFileCheck::Read(file, error);
+    if (!contents || !OpenStoreForImport(dataDir, store, error) || !SaveTransfer::Import(store, *contents, file, error)) {
+        Log::Error("cannot import " + file + ": " + error + "; nothing was changed");
+        return 2;
+    }
+    std::printf("imported %s; the progress before it is in %s\n", file.c_str(), StoreBackups(store).File(1).c_str());
+    return 0;
+}
+
 bool AppRunner::StartServices()
 {
     const std::filesystem::path dir(dataDir);
@@ -190,6 +236,7 @@ bool AppRunner::StartServices()
     // Opened after the prefs, which move a damaged file aside first.
     ghosts = std::make_unique<SqliteGhostStore>((dir / "prefs.sqlite").string());
     GhostStore::SetCurrent(ghosts.get());
+    StartBackup();
 
     const uint32_t seed = options.seed ? *options.seed : std::random_device()();
     Random::InitState(seed);
@@ -227,6 +274,16 @@ bool AppRunner::StartServices()
         }
     }
     return true;
+}
+
+// On a thread of its own with its own connection, so the first frames never wait for it.
+void AppRunner::StartBackup()
+{
+    if (!prefs->IsPersistent()) return;
+    backupWorker = std::thread([store = prefs->Path()] {
+        std::string error;
+        StoreBackups(store).Write(error);
+    });
 }
 
 bool AppRunner::StartScene()
@@ -328,6 +385,7 @@ bool AppRunner::WriteReport() const
 
 void AppRunner::Shutdown()
 {
+    if (backupWorker.joinable()) backupWorker.join();
     // Objects may save in OnDestroy, so they go before the store.
     SceneManager::RemoveLoadedListener(sceneLoadedListener);
     SceneManager::Reset();

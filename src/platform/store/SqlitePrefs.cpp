@@ -10,6 +10,7 @@
 #include "platform/log/Log.h"
 #include "platform/store/PrefsArrayCodec.h"
 #include "platform/store/SqliteStatement.h"
+#include "platform/store/StoreBackups.h"
 
 namespace dh {
 
@@ -17,6 +18,7 @@ namespace {
 
 using sqlite::BindText;
 using sqlite::ColumnText;
+using sqlite::QueryText;
 using sqlite::StatementUse;
 
 constexpr const char* kSchema =
@@ -27,25 +29,6 @@ bool IsDamage(int code)
 {
     const int primary = code & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-}
-
-// Runs a statement that answers with one text, such as a pragma.
-std::string QueryText(sqlite3* db, const char* sql, int& code)
-{
-    sqlite3_stmt* statement = nullptr;
-    std::string answer;
-    code = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-    if (code == SQLITE_OK) {
-        code = sqlite3_step(statement);
-        if (code == SQLITE_ROW) {
-            answer = ColumnText(statement, 0);
-            code = SQLITE_OK;
-        } else if (code == SQLITE_DONE) {
-            code = SQLITE_OK;
-        }
-    }
-    sqlite3_finalize(statement);
-    return answer;
 }
 
 std::set<std::string> ColumnsOf(sqlite3* db, const char* table)
@@ -87,8 +70,16 @@ SqlitePrefs::SqlitePrefs(std::string file) : path(std::move(file))
     std::string reason;
     OpenResult result = OpenFile(path, reason);
     if (result == OpenResult::Damaged) {
-        MoveAside(reason);
+        if (MoveAside(reason)) {
+            restored = StoreBackups(path).RestoreNewestSound();
+            if (!restored) Log::Error("prefs: no sound backup of " + path + ", starting a fresh store");
+        }
         result = OpenFile(path, reason);
+        // A backup that passed its check but still will not open goes aside too.
+        if (result == OpenResult::Damaged && restored && MoveAside(reason)) {
+            restored.reset();
+            result = OpenFile(path, reason);
+        }
     }
     if (result != OpenResult::Ok) {
         Log::Error("prefs: cannot open " + path + " (" + reason + "); progress is kept in memory only");
@@ -187,7 +178,7 @@ void SqlitePrefs::Close()
     db = nullptr;
 }
 
-void SqlitePrefs::MoveAside(const std::string& reason)
+bool SqlitePrefs::MoveAside(const std::string& reason)
 {
     Close();
     const std::string aside = FreeAsideName(path);
@@ -195,14 +186,19 @@ void SqlitePrefs::MoveAside(const std::string& reason)
     std::filesystem::rename(path, aside, error);
     if (error) {
         Log::Error("prefs: " + path + " is damaged (" + reason + ") and could not be moved aside: " + error.message());
-        return;
+        return false;
     }
-    // The journal belongs to the damaged file; a fresh store must not replay it.
+    // The journal belongs to the damaged file; the next store must not replay it.
     for (const char* suffix : {"-wal", "-shm"}) {
         std::filesystem::rename(path + suffix, aside + suffix, error);
     }
-    Log::Error("prefs: " + path + " is damaged (" + reason + "); moved to " + aside + ", starting a fresh store");
+    Log::Error("prefs: " + path + " is damaged (" + reason + "); moved to " + aside);
+    return true;
 }
+
+std::string SqlitePrefs::RestoredBackupTime() const { return restored ? restored->madeAt : std::string(); }
+
+std::string SqlitePrefs::FilePath() const { return persistent ? path : std::string(); }
 
 template <class T, class Read>
 T SqlitePrefs::ReadValue(std::string_view key, std::string_view kind, T defaultValue, Read read) const

@@ -1,7 +1,9 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "platform/store/Prefs.h"
+#include "platform/store/StoreBackups.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -16,8 +18,9 @@ class SqlitePrefs : public Prefs {
 public:
     static constexpr int kSchemaVersion = 1;
 
-    // A damaged file is moved aside and a fresh store starts; a file that cannot be opened
-    // at all leaves a store in memory. Either way the error is logged and the game goes on.
+    // A damaged file is moved aside and the newest sound backup takes its place, or a fresh
+    // store when there is none; a file that cannot be opened at all leaves a store in
+    // memory. Either way the error is logged and the game goes on.
     explicit SqlitePrefs(std::string path);
     ~SqlitePrefs() override;
     SqlitePrefs(const SqlitePrefs&) = delete;
@@ -41,6 +44,8 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     void Checkpoint() override;
+    std::string RestoredBackupTime() const override;
+    std::string FilePath() const override;
 
     const std::string& Path() const { return path; }
     // False when the file could not be opened and values live in memory only.
@@ -54,7 +59,7 @@ private:
     bool PrepareStatements();
     void OpenInMemory();
     void Close();
-    void MoveAside(const std::string& reason);
+    bool MoveAside(const std::string& reason);
 
     // Finds key's row when it holds the given kind; the read sees the statement on the row.
     template <class T, class Read> T ReadValue(std::string_view key, std::string_view kind, T defaultValue, Read read) const;
@@ -64,6 +69,7 @@ private:
 
     std::string path;
     bool persistent = false;
+    std::optional<StoreBackups::Backup> restored;
     sqlite3* db = nullptr;
     sqlite3_stmt* selectStatement = nullptr;
     sqlite3_stmt* upsertStatement = nullptr;

@@ -1,0 +1,39 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace dh {
+
+// Rotating copies of the saved store in the backups folder beside it: prefs-1.sqlite is
+// the newest, older ones shift up to prefs-3.sqlite and the oldest goes.
+class StoreBackups {
+public:
+    static constexpr int kKept = 3;
+
+    struct Backup {
+        std::string file;
+        std::string madeAt; // local time, "yyyy-MM-dd HH:mm"
+    };
+
+    explicit StoreBackups(const std::string& storePath);
+
+    // Folds the store's journal into its file, copies the store as the newest backup and
+    // shifts the older ones; the older ones stay as they were when the copy fails. Safe on
+    // a thread of its own: it uses a connection of its own.
+    bool Write(std::string& error) const;
+    // Copies the newest backup that passes a full integrity check to the store's path
+    // (where nothing is now); nothing when no backup is sound. Logs what it used or skipped.
+    std::optional<Backup> RestoreNewestSound() const;
+
+    std::string File(int number) const;
+    static std::string MadeAt(const std::string& file);
+    // A database that passes a full integrity check and has the prefs table.
+    static bool IsSound(const std::string& file, std::string& reason);
+
+private:
+    std::string storePath;
+    std::filesystem::path folder;
+};
+
+} // namespace dh
