@@ -4,6 +4,7 @@
 
 #include "platform/cli/ReportSections.h"
 #include "platform/store/Prefs.h"
+#include "platform/store/PrefsTransaction.h"
 
 namespace dh {
 
@@ -39,6 +40,7 @@ void BalanceManager::LoadBalance()
 void BalanceManager::SaveBalance()
 {
     Prefs& prefs = Prefs::Current();
+    PrefsTransaction save(prefs);
     prefs.SetInt("coins", coins);
     prefs.SetInt("gems", gems);
 }

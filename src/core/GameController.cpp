@@ -10,6 +10,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/store/PrefsTransaction.h"
 #include "quests/QuestManager.h"
 #include "shop/StoreController.h"
 
@@ -74,8 +75,10 @@ void GameController::OnDestroy()
     if (I == this) I = nullptr;
 }
 
+// One transaction: a stop half-way through the start-up's migrations keeps the old save whole.
 void GameController::RunStartUp()
 {
+    PrefsTransaction startUp;
     if (GameDataManager::I) GameDataManager::I->LoadGameData();
     else Log::Error("GameController: no GameDataManager, progress not loaded");
     if (QuestManager::I) QuestManager::I->LoadQuests();
@@ -122,6 +125,7 @@ void GameController::PlayGame(const std::string& levelName)
 
 void GameController::ResetGameData()
 {
+    PrefsTransaction reset;
     if (GameDataManager::I) GameDataManager::I->ResetGameData();
     SteelPassManager::ResetSteelPassData();
 }

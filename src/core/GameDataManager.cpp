@@ -8,6 +8,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/store/Prefs.h"
+#include "platform/store/PrefsTransaction.h"
 
 namespace dh {
 
@@ -169,6 +170,7 @@ void GameDataManager::LoadLevelFuelCosts() { TableLoader::FillFuelCosts(gameData
 
 void GameDataManager::ResetGameData()
 {
+    PrefsTransaction reset;
     FinishGame(false);
     SetActualLevelID(1);
     SetActualSectionID(1);

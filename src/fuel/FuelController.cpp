@@ -17,6 +17,7 @@
 #include "platform/scene/PropertyReader.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/store/Prefs.h"
+#include "platform/store/PrefsTransaction.h"
 #include "platform/tween/WTween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -484,6 +485,7 @@ void FuelController::ApplyPurchase()
     GameDataManager& progress = *GameDataManager::I;
     const int price = ConfirmationPrice();
     MenuController* menu = MenuController::I;
+    PrefsTransaction purchase;
     if (confirmationType == ConfirmationType::Fuel) {
         if (BalanceManager::coins < price) return;
         const int before = BalanceManager::coins;

@@ -11,6 +11,7 @@
 #include "hud/LevelUIController.h"
 #include "localization/LString.h"
 #include "localization/TextManager.h"
+#include "platform/store/PrefsTransaction.h"
 #include "scenes/SceneController.h"
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -253,6 +254,7 @@ void ResultScreenController::Pay()
 {
     if (paid) return;
     paid = true;
+    PrefsTransaction payout;
     BalanceManager::AddCoins(data.totalCoins);
     if (BalanceManager::coinDoubler == 2) BalanceManager::AddCoins(data.totalCoins);
     Log::Info("results: paid " + std::to_string(GetTotalCoins()) + " coins");

@@ -9,6 +9,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/store/PrefsTransaction.h"
 #include "platform/tween/WTween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UIImage.h"
@@ -92,9 +93,12 @@ void CheckpointUIObject::OnClick()
     if (MapController::isUnlockAnimationPlaying) return;
     MenuMusicController::Click();
     GameDataManager& progress = *GameDataManager::I;
-    progress.SetActualLevelID(levelId);
-    progress.SetActualSectionID(sectionId);
-    progress.SetCarID(levelId - 1);
+    {
+        PrefsTransaction pick;
+        progress.SetActualLevelID(levelId);
+        progress.SetActualSectionID(sectionId);
+        progress.SetCarID(levelId - 1);
+    }
     if (MenuController::I) {
         MenuController::I->SetActualCar();
         MenuController::I->SetStageName();

@@ -9,6 +9,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"
 #include "platform/store/Prefs.h"
+#include "platform/store/PrefsTransaction.h"
 #include "platform/tween/WTween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -68,6 +69,7 @@ void MapChestPanel::Collect()
     // The button hides on the first tap; a second tap in the same frame must not pay twice.
     if (!card || Claimed()) return;
     MenuMusicController::Click();
+    PrefsTransaction claim;
     SetClaimed(true);
     WTween::DelayedCall(0.1f, [this] {
         if (claimParticles) {

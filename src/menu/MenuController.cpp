@@ -29,6 +29,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/store/PrefsTransaction.h"
 #include "platform/time/Time.h"
 #include "platform/tween/WTween.h"
 #include "platform/ui/Button.h"
@@ -666,6 +667,7 @@ void MenuController::SetStageName()
 
 void MenuController::HAX()
 {
+    PrefsTransaction cheat;
     BalanceManager::AddCoins(haxCoins);
     UpdateBalanceTexts();
     GameDataManager& progress = *GameDataManager::I;

@@ -16,6 +16,7 @@
 #include "platform/scene/PropertyReader.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/store/Prefs.h"
+#include "platform/store/PrefsTransaction.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
@@ -191,6 +192,7 @@ void UpgradeWindow::BuyUpgrade()
     if (buyButton) buyButton->onClick.RemoveAllListeners();
     if (MenuMusicController::I) MenuMusicController::I->PlayKatchingSound();
     const int before = BalanceManager::coins;
+    PrefsTransaction purchase;
     BalanceManager::SpendCoins(price);
     MenuController* menu = MenuController::I;
     if (coinAnimator && menu && menu->coinText) coinAnimator->AnimateCoinsTextNoDelay(menu->coinText, before, BalanceManager::coins, 0.0f, 0.4f);

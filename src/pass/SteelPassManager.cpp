@@ -14,6 +14,7 @@
 #include "pass/SteelPassUIObject.h"
 #include "pass/SteelPassWindow.h"
 #include "platform/log/Log.h"
+#include "platform/store/PrefsTransaction.h"
 #include "shop/StoreController.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"
@@ -275,10 +276,11 @@ void SteelPassManager::PurchasePass()
         return;
     }
     const int before = BalanceManager::gems;
-    // The purchase is saved before the gems go: a stop between the two never takes gems
-    // without giving the track.
-    SetSteelPassPurchased(true);
-    BalanceManager::SpendGems(costInGems);
+    {
+        PrefsTransaction purchase;
+        SetSteelPassPurchased(true);
+        BalanceManager::SpendGems(costInGems);
+    }
     Text* gemText = MenuController::I ? MenuController::I->gemText : nullptr;
     if (gemAnimator && gemText) gemAnimator->AnimateCoinsTextNoDelay(gemText, before, BalanceManager::gems, 0.0f, 0.4f);
     else if (MenuController::I) MenuController::I->UpdateBalanceTexts();

@@ -19,6 +19,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PropertyReader.h"
 #include "platform/store/Prefs.h"
+#include "platform/store/PrefsTransaction.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -175,14 +176,17 @@ void SteelPassUIObject::OnClaimButtonClick()
         return;
     }
     MenuMusicController::Click();
-    SteelPassManager::ClaimSteelPass(carID());
-    std::vector<SteelPassItem> granted = ClaimItems();
-    if (MenuController::I) MenuController::I->UpdateBalanceTexts();
     std::map<CarUpgrade, int> upgrades;
-    for (const SteelPassItem& pair : granted) {
-        if (!pair.IsCoins()) upgrades.emplace(pair.carUpgrade, pair.amount);
+    {
+        PrefsTransaction claim;
+        SteelPassManager::ClaimSteelPass(carID());
+        std::vector<SteelPassItem> granted = ClaimItems();
+        for (const SteelPassItem& pair : granted) {
+            if (!pair.IsCoins()) upgrades.emplace(pair.carUpgrade, pair.amount);
+        }
+        SteelPassManager::SaveClaimedItems(carID(), std::move(granted));
     }
-    SteelPassManager::SaveClaimedItems(carID(), std::move(granted));
+    if (MenuController::I) MenuController::I->UpdateBalanceTexts();
     Log::Info("steel pass: car " + std::to_string(carID()) + " claimed");
     if (CarUIObject* car = MapController::I ? MapController::I->GetMapCarUIObject(carID()) : nullptr) car->AnimatePurchasedUpgrades(upgrades, carID());
     if (MenuController::I) MenuController::I->SetCar();

@@ -10,6 +10,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/store/Prefs.h"
+#include "platform/store/PrefsTransaction.h"
 
 namespace dh {
 
@@ -257,6 +258,7 @@ std::optional<int> QuestManager::CollectQuest(int index)
         return std::nullopt;
     }
     const int reward = item->reward;
+    PrefsTransaction collect;
     SetNextQuestTime(index, DateTime::Now().AddHours(waitHours));
     SetQuestSavedData(index, CreateData(item->ID, 0));
     BalanceManager::AddCoins(reward);
@@ -268,6 +270,7 @@ std::optional<int> QuestManager::CollectMainQuest()
 {
     if (QUEST_MAIN() < MainQuestGoal()) return std::nullopt;
     const int reward = MainQuestReward();
+    PrefsTransaction collect;
     BalanceManager::AddGems(reward);
     SetHAS_COLLECTED_QUEST_MAIN_EVER(true);
     SetQUEST_MAIN(0);

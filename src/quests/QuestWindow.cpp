@@ -9,6 +9,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PropertyReader.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/store/PrefsTransaction.h"
 #include "platform/tween/WTween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutGroup.h"
@@ -257,12 +258,15 @@ void QuestWindow::ConfirmationWindowConfirmClicked()
         if (MenuController::I) MenuController::I->NotEnoughBalanceWindowIn(BalanceManager::BalanceType::Gems);
         return;
     }
-    BalanceManager::SpendGems(price);
-    if (MenuController::I) MenuController::I->UpdateBalanceTexts();
-    if (QuestItem* item = Item(currentQuestInWindow)) {
-        if (getItNow) item->GetItNow();
-        else item->Reroll({}, false);
+    {
+        PrefsTransaction purchase;
+        BalanceManager::SpendGems(price);
+        if (QuestItem* item = Item(currentQuestInWindow)) {
+            if (getItNow) item->GetItNow();
+            else item->Reroll({}, false);
+        }
     }
+    if (MenuController::I) MenuController::I->UpdateBalanceTexts();
     HideConfirmationWindow();
 }
 

@@ -26,6 +26,7 @@
 #include "presentation/MyVirtualCursor.h"
 #include "platform/scene/PropertyReader.h"
 #include "platform/store/Prefs.h"
+#include "platform/store/PrefsTransaction.h"
 #include "quests/QuestManager.h"
 #include "run/CameraFollow.h"
 #include "run/Finish.h"
@@ -294,18 +295,23 @@ void LevelController::GameLost()
     carController->StopCar();
     distance = CarDistanceFromStart();
     averageSpeed = AverageSpeed(distance, time);
-    if (!GameDataManager::ShowTutorial()) {
-        WriteResultEvent();
-        SetBestResultData();
+    {
+        // Best results, statistics and the attempt land together. The ghost has a store
+        // connection of its own and is saved after this one lets go.
+        PrefsTransaction save;
+        if (!GameDataManager::ShowTutorial()) {
+            WriteResultEvent();
+            SetBestResultData();
+        }
+        carIndex = Progress().CarID();
+        SetAchievements();
+        AddAttempt();
     }
-    carIndex = Progress().CarID();
     ResultScreenData data = GetResultData();
     end = "lost";
     RunReport::EndRun("lost", data);
     if (levelUIController) levelUIController->ShowGameLostRS(data);
     EndGhost(distance);
-    SetAchievements();
-    AddAttempt();
 }
 
 void LevelController::SectionFinished_SaveAllData()
@@ -324,10 +330,12 @@ void LevelController::SectionFinished()
     gameLost = true;
     GameController::justShowMap = true;
     carController->StopCar();
+    end = "finished";
+    // Before the progress transaction: the ghost has a store connection of its own.
+    EndGhost(std::fabs(FinishX() - StartX()));
+    PrefsTransaction save;
     GameDataManager& progress = Progress();
     progress.SetLastFinishedLevel(std::to_string(progress.LevelID()) + "-" + std::to_string(progress.SectionID()));
-    end = "finished";
-    EndGhost(std::fabs(FinishX() - StartX()));
 
     if (GameDataManager::ShowTutorial()) {
         ResultScreenData data = GetResultData();

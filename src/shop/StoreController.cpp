@@ -19,6 +19,7 @@
 #include "platform/scene/PropertyReader.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/store/Prefs.h"
+#include "platform/store/PrefsTransaction.h"
 #include "platform/time/Time.h"
 #include "platform/tween/WTween.h"
 #include "platform/ui/Button.h"
@@ -394,6 +395,7 @@ void StoreController::BuyCoinsForGems(const std::string& productID)
     const int cost = data.GetItemCostInGems(productID);
     if (BalanceManager::gems < cost) return;
     const int gemsBefore = BalanceManager::gems;
+    PrefsTransaction purchase;
     BalanceManager::SpendGems(cost);
     AnimateMenuCounter(true, gemsBefore, BalanceManager::gems);
     Log::Info("Bought '" + productID + "'");
@@ -407,6 +409,7 @@ void StoreController::BuyGemsForCoins(const std::string& productID)
     const int cost = data.GetItemCostInCoins(productID);
     if (BalanceManager::coins < cost) return;
     const int coinsBefore = BalanceManager::coins;
+    PrefsTransaction purchase;
     BalanceManager::SpendCoins(cost);
     AnimateMenuCounter(false, coinsBefore, BalanceManager::coins);
     Log::Info("Bought '" + productID + "'");
@@ -454,6 +457,7 @@ void StoreController::BuyCashDoubler()
         return;
     }
     const int gemsBefore = BalanceManager::gems;
+    PrefsTransaction purchase;
     BalanceManager::SpendGems(costCoinDoublerInGems);
     AnimateMenuCounter(true, gemsBefore, BalanceManager::gems);
     coinDoublerPurchased = true;
@@ -654,6 +658,7 @@ void StoreController::ClaimBonus()
     if (!IsBonusAvailable()) return;
     MenuMusicController::Click();
     const int coins = GetDailyBonusCoins();
+    PrefsTransaction claim;
     BalanceManager::AddCoins(coins);
     RefreshGarageAfterCoins();
     MenuController* menu = MenuController::I;

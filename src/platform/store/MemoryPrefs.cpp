@@ -26,6 +26,32 @@ void MemoryPrefs::DeleteKey(std::string_view key)
 {
     auto it = values.find(key);
     if (it != values.end()) values.erase(it);
+    Wrote();
+}
+
+void MemoryPrefs::DeleteAll()
+{
+    values.clear();
+    Wrote();
+}
+
+void MemoryPrefs::Put(std::string_view key, Value value)
+{
+    values.insert_or_assign(std::string(key), std::move(value));
+    Wrote();
+}
+
+void MemoryPrefs::Wrote()
+{
+    if (depth > 0) wroteInTransaction = true;
+    else ++commits;
+}
+
+void MemoryPrefs::CommitTransaction()
+{
+    if (depth == 0 || --depth > 0) return;
+    if (wroteInTransaction) ++commits;
+    wroteInTransaction = false;
 }
 
 } // namespace dh

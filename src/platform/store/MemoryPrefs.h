@@ -6,7 +6,9 @@
 
 namespace dh {
 
-// A store that lives in memory only, for tests.
+// A store that lives in memory only, for tests. It counts commits (a write outside a
+// transaction, or an outermost transaction that wrote) so a test can tell that a change
+// which writes several values lands as one.
 class MemoryPrefs : public Prefs {
 public:
     using Value = std::variant<int, float, std::string, std::vector<int>, std::vector<float>, std::vector<bool>>;
@@ -27,9 +29,12 @@ public:
     void SetBoolArray(std::string_view key, const std::vector<bool>& value) override { Put(key, value); }
 
     void DeleteKey(std::string_view key) override;
-    void DeleteAll() override { values.clear(); }
+    void DeleteAll() override;
+    void BeginTransaction() override { ++depth; }
+    void CommitTransaction() override;
 
     size_t Count() const { return values.size(); }
+    int Commits() const { return commits; }
 
 private:
     template <class T> T Get(std::string_view key, T defaultValue) const
@@ -39,9 +44,13 @@ private:
         const T* stored = std::get_if<T>(&it->second);
         return stored ? *stored : defaultValue;
     }
-    void Put(std::string_view key, Value value) { values.insert_or_assign(std::string(key), std::move(value)); }
+    void Put(std::string_view key, Value value);
+    void Wrote();
 
     std::map<std::string, Value, std::less<>> values;
+    int depth = 0;
+    bool wroteInTransaction = false;
+    int commits = 0;
 };
 
 } // namespace dh

@@ -30,6 +30,10 @@ public:
     virtual void DeleteAll() = 0;
     // Folds recent writes into the main file where the store keeps a journal (scene loads, exit).
     virtual void Checkpoint() {}
+    // Writes between the two land together or not at all. They nest: only the outermost pair
+    // commits. Use PrefsTransaction rather than calling these.
+    virtual void BeginTransaction() = 0;
+    virtual void CommitTransaction() = 0;
     // When the saved file was damaged at start and a backup took its place: the time that
     // backup was made ("yyyy-MM-dd HH:mm"); empty otherwise.
     virtual std::string RestoredBackupTime() const { return {}; }

@@ -9,27 +9,6 @@ namespace dh::sqlite {
 
 namespace {
 
-// Everything but unreserved characters is escaped, so no name can add URI parameters.
-std::string UriPath(const std::string& file)
-{
-    static constexpr char hex[] = "0123456789ABCDEF";
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(file, error);
-    std::string uri = "file:";
-    for (const unsigned char c : error ? file : absolute.string()) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
-                           c == '.' || c == '_' || c == '-';
-        if (plain) {
-            uri += static_cast<char>(c);
-        } else {
-            uri += '%';
-            uri += hex[c >> 4];
-            uri += hex[c & 15];
-        }
-    }
-    return uri;
-}
-
 bool Failed(sqlite3* db, int code, std::string& error)
 {
     if (code == SQLITE_OK || code == SQLITE_DONE) return false;
@@ -54,6 +33,25 @@ int CopyPages(sqlite3* source, sqlite3* destination)
 }
 
 } // namespace
+
+// Everything but unreserved characters is escaped, so no name can add URI parameters.
+std::string FileUri(const std::string& path, const char* query)
+{
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string uri = "file:";
+    for (const unsigned char c : path) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+                           c == '.' || c == '_' || c == '-';
+        if (plain) {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        }
+    }
+    return uri + "?" + query;
+}
 
 bool CopyDatabase(sqlite3* source, const std::string& destination, std::string& error)
 {
@@ -86,7 +84,7 @@ bool CopyDatabase(sqlite3* source, const std::string& destination, std::string& 
 sqlite3* OpenForReading(const std::string& file, std::string& error)
 {
     sqlite3* db = nullptr;
-    const std::string uri = UriPath(file) + "?mode=ro&immutable=1";
+    const std::string uri = FileUri(file, "mode=ro&immutable=1");
     const int code = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (Failed(db, code, error)) {
         sqlite3_close(db);

@@ -5,6 +5,9 @@ struct sqlite3;
 
 namespace dh::sqlite {
 
+// A URI that names the file whatever characters its path holds, with these parameters.
+std::string FileUri(const std::string& path, const char* query);
+
 // Copies the whole database behind source (its journal included) into destination through
 // SQLite's online backup API. The copy is written beside destination and renamed into
 // place, so destination is either what it was or the whole copy, a single file with no

@@ -4,13 +4,13 @@
 
 #include <filesystem>
 #include <limits>
-#include <set>
 #include <system_error>
 
 #include "platform/log/Log.h"
 #include "platform/store/PrefsArrayCodec.h"
+#include "platform/store/PrefsRepair.h"
+#include "platform/store/SqliteFiles.h"
 #include "platform/store/SqliteStatement.h"
-#include "platform/store/StoreBackups.h"
 
 namespace dh {
 
@@ -18,12 +18,9 @@ namespace {
 
 using sqlite::BindText;
 using sqlite::ColumnText;
+using sqlite::FileUri;
 using sqlite::QueryText;
 using sqlite::StatementUse;
-
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value);"
-    "CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value);";
 
 bool IsDamage(int code)
 {
@@ -31,28 +28,7 @@ bool IsDamage(int code)
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-std::set<std::string> ColumnsOf(sqlite3* db, const char* table)
-{
-    std::set<std::string> columns;
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info(?1)", -1, &statement, nullptr) == SQLITE_OK) {
-        sqlite3_bind_text(statement, 1, table, -1, SQLITE_STATIC);
-        while (sqlite3_step(statement) == SQLITE_ROW) columns.insert(ColumnText(statement, 0));
-    }
-    sqlite3_finalize(statement);
-    return columns;
-}
-
-// A table that exists must have at least the columns we read and write.
-bool HasColumnsOrIsMissing(sqlite3* db, const char* table, const std::set<std::string>& needed)
-{
-    const std::set<std::string> columns = ColumnsOf(db, table);
-    if (columns.empty()) return true;
-    for (const auto& column : needed) {
-        if (!columns.contains(column)) return false;
-    }
-    return true;
-}
+bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 std::string FreeAsideName(const std::string& path)
 {
@@ -63,41 +39,87 @@ std::string FreeAsideName(const std::string& path)
     }
 }
 
+bool Exists(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
+// Copies the whole database behind source into a new in-memory one; null when it cannot be read.
+sqlite3* CopyIntoMemory(sqlite3* source)
+{
+    sqlite3* memory = nullptr;
+    if (!source || sqlite3_open(":memory:", &memory) != SQLITE_OK) {
+        sqlite3_close(memory);
+        return nullptr;
+    }
+    sqlite3_backup* backup = sqlite3_backup_init(memory, "main", source, "main");
+    const bool copied = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+    sqlite3_backup_finish(backup);
+    if (!copied) {
+        sqlite3_close(memory);
+        return nullptr;
+    }
+    return memory;
+}
+
+// The file's values, read without writing a byte next to it. A folder we cannot write
+// may not take the shared-memory file a journal needs; the last try reads the main file
+// alone, as it was at the last checkpoint.
+sqlite3* CopyFileIntoMemory(const std::string& path)
+{
+    const std::pair<std::string, int> tries[] = {
+        {path, SQLITE_OPEN_READONLY},
+        {FileUri(path, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI},
+    };
+    for (const auto& [name, flags] : tries) {
+        sqlite3* file = nullptr;
+        sqlite3* memory = nullptr;
+        if (sqlite3_open_v2(name.c_str(), &file, flags, nullptr) == SQLITE_OK) memory = CopyIntoMemory(file);
+        sqlite3_close(file);
+        if (memory) return memory;
+    }
+    return nullptr;
+}
+
 } // namespace
 
-SqlitePrefs::SqlitePrefs(std::string file) : path(std::move(file))
+SqlitePrefs::SqlitePrefs(std::string file, Recovery recover) : path(std::move(file))
 {
     std::string reason;
-    OpenResult result = OpenFile(path, reason);
-    if (result == OpenResult::Damaged) {
-        if (MoveAside(reason)) {
-            restored = StoreBackups(path).RestoreNewestSound();
-            if (!restored) Log::Error("prefs: no sound backup of " + path + ", starting a fresh store");
-        }
-        result = OpenFile(path, reason);
-        // A backup that passed its check but still will not open goes aside too.
-        if (result == OpenResult::Damaged && restored && MoveAside(reason)) {
-            restored.reset();
-            result = OpenFile(path, reason);
-        }
+    OpenResult result = OpenFile(reason);
+    for (int attempt = 0; result == OpenResult::Damaged && attempt < 2; ++attempt) {
+        if (!MoveAside(reason)) break;
+        const std::optional<std::string> recovered = attempt == 0 && recover ? recover(path, movedAside) : std::nullopt;
+        if (!recovered) Log::Warning("prefs: starting a fresh store at " + path);
+        result = OpenFile(reason);
+        if (!recovered) break;
+        if (result != OpenResult::Damaged) restoredBackupTime = *recovered;
     }
-    if (result != OpenResult::Ok) {
+    switch (result) {
+    case OpenResult::Ok: persistent = true; return;
+    case OpenResult::Unwritable:
+        Log::Error("prefs: cannot save to " + path + " (" + reason +
+                   "); the game plays on with the saved progress, and what changes is kept in memory only");
+        OpenInMemory(CopyFileIntoMemory(path));
+        return;
+    default:
         Log::Error("prefs: cannot open " + path + " (" + reason + "); progress is kept in memory only");
-        OpenInMemory();
+        OpenInMemory(Exists(path) ? CopyFileIntoMemory(path) : nullptr);
         return;
     }
-    persistent = true;
 }
 
 SqlitePrefs::~SqlitePrefs() { Close(); }
 
-SqlitePrefs::OpenResult SqlitePrefs::OpenFile(const std::string& file, std::string& reason)
+SqlitePrefs::OpenResult SqlitePrefs::OpenFile(std::string& reason)
 {
     Close();
-    int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const bool existed = Exists(path);
+    int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) {
         reason = sqlite3_errstr(code);
-        return OpenResult::Unavailable;
+        return existed ? OpenResult::Unwritable : OpenResult::Unavailable;
     }
     sqlite3_busy_timeout(db, 2000);
     // Check before anything writes, so a damaged file is moved aside exactly as it was found.
@@ -105,46 +127,44 @@ SqlitePrefs::OpenResult SqlitePrefs::OpenFile(const std::string& file, std::stri
     if (code == SQLITE_OK && check != "ok") code = SQLITE_CORRUPT;
     if (code != SQLITE_OK) {
         reason = code == SQLITE_CORRUPT && !check.empty() ? "failed its integrity check" : sqlite3_errmsg(db);
-        return IsDamage(code) ? OpenResult::Damaged : OpenResult::Unavailable;
+        if (IsDamage(code)) return OpenResult::Damaged;
+        return existed ? OpenResult::Unwritable : OpenResult::Unavailable;
     }
-    if (const OpenResult schema = CreateSchema(reason); schema != OpenResult::Ok) return schema;
+    std::error_code sizeError;
+    if (existed && std::filesystem::file_size(path, sizeError) == 0 && !sizeError) {
+        Log::Warning("prefs: " + path + " was empty; starting a fresh store");
+    }
+    const OpenResult prepared = PrepareDatabase(reason);
+    if (prepared != OpenResult::Ok) return prepared;
     const std::string mode = QueryText(db, "PRAGMA journal_mode=WAL", code);
     if (code != SQLITE_OK || mode != "wal") {
         reason = code != SQLITE_OK ? sqlite3_errmsg(db) : "the file system cannot hold a write-ahead log";
-        return OpenResult::Unavailable;
+        return OpenResult::Unwritable;
     }
-    sqlite3_exec(db, "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0;", nullptr, nullptr, nullptr);
-    if (!PrepareStatements()) {
-        reason = sqlite3_errmsg(db);
-        return OpenResult::Unavailable;
-    }
+    Exec(db, "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0;");
     return OpenResult::Ok;
 }
 
-SqlitePrefs::OpenResult SqlitePrefs::CreateSchema(std::string& reason)
+// Repairs what can be kept, in one transaction, then prepares the statements.
+SqlitePrefs::OpenResult SqlitePrefs::PrepareDatabase(std::string& reason)
 {
-    if (!HasColumnsOrIsMissing(db, "prefs", {"key", "kind", "value"}) ||
-        !HasColumnsOrIsMissing(db, "meta", {"key", "value"})) {
-        reason = "unexpected table layout";
-        return OpenResult::Damaged;
+    std::vector<std::string> notes;
+    PrefsRepair::Result result = Exec(db, "BEGIN IMMEDIATE") ? PrefsRepair::Result::Ok : PrefsRepair::Result::Failed;
+    if (result == PrefsRepair::Result::Ok) result = PrefsRepair::Schema(db, kSchemaVersion, notes, reason);
+    if (result == PrefsRepair::Result::Ok) result = PrefsRepair::Rows(db, kSchemaVersion, notes, reason);
+    if (result == PrefsRepair::Result::Ok && !Exec(db, "COMMIT")) result = PrefsRepair::Result::Failed;
+    if (result != PrefsRepair::Result::Ok) {
+        const int code = sqlite3_extended_errcode(db);
+        if (result == PrefsRepair::Result::Failed) reason = sqlite3_errmsg(db);
+        if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK");
+        return result == PrefsRepair::Result::Unusable || IsDamage(code) ? OpenResult::Damaged : OpenResult::Unwritable;
     }
-    // A store without a meta table is version 1: it gets one and keeps its values.
-    char* error = nullptr;
-    int code = sqlite3_exec(db, kSchema, nullptr, nullptr, &error);
-    if (code != SQLITE_OK) reason = error ? error : sqlite3_errstr(code);
-    sqlite3_free(error);
-    if (code == SQLITE_OK) {
-        sqlite3_stmt* version = nullptr;
-        code = sqlite3_prepare_v2(db, "INSERT OR IGNORE INTO meta(key, value) VALUES('schemaVersion', ?1)", -1, &version, nullptr);
-        if (code == SQLITE_OK) {
-            sqlite3_bind_int(version, 1, kSchemaVersion);
-            code = sqlite3_step(version) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db);
-        }
-        sqlite3_finalize(version);
-        if (code != SQLITE_OK) reason = sqlite3_errmsg(db);
+    for (const std::string& note : notes) Log::Warning(note);
+    if (!PrepareStatements()) {
+        reason = sqlite3_errmsg(db);
+        return OpenResult::Unwritable;
     }
-    if (code == SQLITE_OK) return OpenResult::Ok;
-    return IsDamage(code) ? OpenResult::Damaged : OpenResult::Unavailable;
+    return OpenResult::Ok;
 }
 
 bool SqlitePrefs::PrepareStatements()
@@ -158,13 +178,19 @@ bool SqlitePrefs::PrepareStatements()
            prepare("DELETE FROM prefs", &deleteAllStatement);
 }
 
-void SqlitePrefs::OpenInMemory()
+// Values from here on live in memory: copy's (when there is one that still has the shape
+// we need), else none.
+void SqlitePrefs::OpenInMemory(sqlite3* copy)
 {
     Close();
+    persistent = false;
     std::string reason;
+    db = copy;
+    if (db && PrepareDatabase(reason) == OpenResult::Ok) return;
+    if (db) Log::Error("prefs: the copy of " + path + " cannot be used (" + reason + "); starting with no progress");
+    Close();
     sqlite3_open(":memory:", &db);
-    CreateSchema(reason);
-    PrepareStatements();
+    PrepareDatabase(reason);
 }
 
 void SqlitePrefs::Close()
@@ -188,17 +214,27 @@ bool SqlitePrefs::MoveAside(const std::string& reason)
         Log::Error("prefs: " + path + " is damaged (" + reason + ") and could not be moved aside: " + error.message());
         return false;
     }
-    // The journal belongs to the damaged file; the next store must not replay it.
+    // The journal belongs to the damaged file; a fresh store must not replay it.
     for (const char* suffix : {"-wal", "-shm"}) {
         std::filesystem::rename(path + suffix, aside + suffix, error);
     }
+    movedAside = aside;
     Log::Error("prefs: " + path + " is damaged (" + reason + "); moved to " + aside);
     return true;
 }
 
-std::string SqlitePrefs::RestoredBackupTime() const { return restored ? restored->madeAt : std::string(); }
-
-std::string SqlitePrefs::FilePath() const { return persistent ? path : std::string(); }
+// The file took no more writes: play on from a copy of what it holds, plus the writes of
+// the change that failed, so nothing the game has set is read back wrong.
+void SqlitePrefs::KeepInMemoryFromNowOn(const std::string& reason)
+{
+    if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK");
+    sqlite3* copy = CopyIntoMemory(db);
+    Log::Error("prefs: cannot save to " + path + " (" + reason +
+               "); the game plays on, and what changes from now on is kept in memory only");
+    OpenInMemory(copy ? copy : CopyFileIntoMemory(path));
+    for (const Change& change : pending) Apply(change);
+    pending.clear();
+}
 
 template <class T, class Read>
 T SqlitePrefs::ReadValue(std::string_view key, std::string_view kind, T defaultValue, Read read) const
@@ -262,69 +298,85 @@ std::vector<bool> SqlitePrefs::GetBoolArray(std::string_view key, std::vector<bo
                      [](sqlite3_stmt* row) { return PrefsArrayCodec::DecodeBools(ColumnText(row, 1)); });
 }
 
-template <class Bind> void SqlitePrefs::WriteValue(std::string_view key, std::string_view kind, Bind bind)
+void SqlitePrefs::Put(std::string_view key, std::string_view kind, Value value)
 {
-    StatementUse use(upsertStatement);
-    BindText(upsertStatement, 1, key);
-    BindText(upsertStatement, 2, kind);
-    bind(upsertStatement);
-    Step(upsertStatement, key);
+    Write({Change::Op::Put, std::string(key), std::string(kind), std::move(value)});
 }
 
-void SqlitePrefs::WriteText(std::string_view key, std::string_view kind, const std::string& text)
-{
-    WriteValue(key, kind, [&text](sqlite3_stmt* s) { BindText(s, 3, text); });
-}
+void SqlitePrefs::SetInt(std::string_view key, int value) { Put(key, "int", static_cast<long long>(value)); }
 
-void SqlitePrefs::SetInt(std::string_view key, int value)
-{
-    WriteValue(key, "int", [value](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value); });
-}
+void SqlitePrefs::SetFloat(std::string_view key, float value) { Put(key, "float", static_cast<double>(value)); }
 
-void SqlitePrefs::SetFloat(std::string_view key, float value)
-{
-    WriteValue(key, "float", [value](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, value); });
-}
-
-void SqlitePrefs::SetString(std::string_view key, std::string_view value)
-{
-    WriteValue(key, "string", [value](sqlite3_stmt* s) { BindText(s, 3, value); });
-}
+void SqlitePrefs::SetString(std::string_view key, std::string_view value) { Put(key, "string", std::string(value)); }
 
 void SqlitePrefs::SetIntArray(std::string_view key, const std::vector<int>& value)
 {
-    WriteText(key, "int[]", PrefsArrayCodec::Encode(value));
+    Put(key, "int[]", PrefsArrayCodec::Encode(value));
 }
 
 void SqlitePrefs::SetFloatArray(std::string_view key, const std::vector<float>& value)
 {
-    WriteText(key, "float[]", PrefsArrayCodec::Encode(value));
+    Put(key, "float[]", PrefsArrayCodec::Encode(value));
 }
 
 void SqlitePrefs::SetBoolArray(std::string_view key, const std::vector<bool>& value)
 {
-    WriteText(key, "bool[]", PrefsArrayCodec::Encode(value));
+    Put(key, "bool[]", PrefsArrayCodec::Encode(value));
 }
 
-void SqlitePrefs::DeleteKey(std::string_view key)
-{
-    StatementUse use(deleteStatement);
-    BindText(deleteStatement, 1, key);
-    Step(deleteStatement, key);
-}
+void SqlitePrefs::DeleteKey(std::string_view key) { Write({Change::Op::Delete, std::string(key), {}, {}}); }
 
-void SqlitePrefs::DeleteAll()
-{
-    StatementUse use(deleteAllStatement);
-    Step(deleteAllStatement, "every key");
-}
+void SqlitePrefs::DeleteAll() { Write({Change::Op::DeleteAll, {}, {}, {}}); }
 
-void SqlitePrefs::Step(sqlite3_stmt* statement, std::string_view what)
+void SqlitePrefs::Write(Change change)
 {
-    const int code = sqlite3_step(statement);
-    if (code != SQLITE_DONE) {
-        Log::Error("prefs: writing " + std::string(what) + " failed: " + sqlite3_errmsg(db));
+    if (!persistent) {
+        if (Apply(change) != SQLITE_DONE) Log::Error("prefs: keeping " + change.key + " failed: " + sqlite3_errmsg(db));
+        return;
     }
+    const bool inTransaction = transactionDepth > 0;
+    if (inTransaction && sqlite3_get_autocommit(db) && !Exec(db, "BEGIN")) {
+        pending.push_back(std::move(change));
+        KeepInMemoryFromNowOn(sqlite3_errmsg(db));
+        return;
+    }
+    const int code = Apply(change);
+    if (inTransaction || code != SQLITE_DONE) pending.push_back(std::move(change));
+    if (code != SQLITE_DONE) {
+        KeepInMemoryFromNowOn(sqlite3_errmsg(db));
+    }
+}
+
+int SqlitePrefs::Apply(const Change& change)
+{
+    sqlite3_stmt* statement = change.op == Change::Op::Put      ? upsertStatement
+                              : change.op == Change::Op::Delete ? deleteStatement
+                                                                : deleteAllStatement;
+    StatementUse use(statement);
+    if (change.op != Change::Op::DeleteAll) BindText(statement, 1, change.key);
+    if (change.op == Change::Op::Put) {
+        BindText(statement, 2, change.kind);
+        std::visit(
+            [statement](const auto& value) {
+                using T = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, long long>) sqlite3_bind_int64(statement, 3, value);
+                else if constexpr (std::is_same_v<T, double>) sqlite3_bind_double(statement, 3, value);
+                else if constexpr (std::is_same_v<T, std::string>) BindText(statement, 3, value);
+            },
+            change.value);
+    }
+    return sqlite3_step(statement);
+}
+
+void SqlitePrefs::BeginTransaction() { ++transactionDepth; }
+
+void SqlitePrefs::CommitTransaction()
+{
+    if (transactionDepth == 0 || --transactionDepth > 0) return;
+    if (persistent && !sqlite3_get_autocommit(db) && !Exec(db, "COMMIT")) {
+        KeepInMemoryFromNowOn(sqlite3_errmsg(db));
+    }
+    pending.clear();
 }
 
 void SqlitePrefs::Checkpoint()

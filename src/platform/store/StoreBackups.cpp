@@ -116,4 +116,11 @@ std::optional<StoreBackups::Backup> StoreBackups::RestoreNewestSound() const
     return std::nullopt;
 }
 
+std::optional<std::string> StoreBackups::RecoverStore(const std::string& storePath, const std::string&)
+{
+    const std::optional<Backup> backup = StoreBackups(storePath).RestoreNewestSound();
+    if (!backup) return std::nullopt;
+    return backup->madeAt;
+}
+
 } // namespace dh

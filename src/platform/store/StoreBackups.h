@@ -26,6 +26,10 @@ public:
     // (where nothing is now); nothing when no backup is sound. Logs what it used or skipped.
     std::optional<Backup> RestoreNewestSound() const;
 
+    // A damaged store's recovery (SqlitePrefs::Recovery): the newest sound backup put at
+    // storePath, answered by the time it was made.
+    static std::optional<std::string> RecoverStore(const std::string& storePath, const std::string& aside);
+
     std::string File(int number) const;
     static std::string MadeAt(const std::string& file);
     // A database that passes a full integrity check and has the prefs table.
