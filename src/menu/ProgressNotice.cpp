@@ -2,6 +2,7 @@
 
 #include "localization/LString.h"
 #include "localization/TextManager.h"
+#include "platform/log/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PropertyReader.h"
@@ -33,6 +34,7 @@ void ProgressNotice::Start()
     panel->SetActive(!pending.empty());
     if (pending.empty()) return;
     line->text = pending;
+    Log::Info("menu notice: " + pending);
     pending.clear();
     StartCoroutine(HideLater());
 }

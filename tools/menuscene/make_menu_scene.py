@@ -782,7 +782,7 @@ def progress_notice():
     return obj("ProgressNotice", stretch(), [{"type": "ProgressNotice", "panel": "Panel", "line": "Panel/progressNoticeText",
                                                "showSeconds": 10}], [
         obj("Panel", rect((0, -185), (1560, 96), (0.5, 1), (0.5, 1)), [img("ui/panel", imageType=1, border=44)],
-            [label("progressNoticeText", "", 40, stretch(14), SAND, autoSize=True, fontSizeMin=22)], active=False)])
+            [label("progressNoticeText", "", 40, stretch(14), SAND, autoSize=True, fontSizeMin=22, wrapping=False)], active=False)])
 
 
 def menu_object():

@@ -98,7 +98,7 @@ bool OpenStoreForImport(const std::string& dataDir, const std::string& store, st
         error = "cannot use the data dir " + dataDir + ": " + made.message();
         return false;
     }
-    if (!SqlitePrefs(store).IsPersistent()) error = "cannot open " + store;
+    if (!SqlitePrefs(store, StoreBackups::RecoverStore).IsPersistent()) error = "cannot open " + store;
     return error.empty();
 }
 
@@ -231,7 +231,7 @@ bool AppRunner::StartServices()
         Log::Info(std::string("no gamepads: ") + SDL_GetError());
     }
 
-    prefs = std::make_unique<SqlitePrefs>((dir / "prefs.sqlite").string());
+    prefs = std::make_unique<SqlitePrefs>((dir / "prefs.sqlite").string(), StoreBackups::RecoverStore);
     Prefs::SetCurrent(prefs.get());
     // Opened after the prefs, which move a damaged file aside first.
     ghosts = std::make_unique<SqliteGhostStore>((dir / "prefs.sqlite").string());
