@@ -62,6 +62,9 @@ bool CopyDatabase(sqlite3* source, const std::string& destination, std::string& 
     sqlite3* out = nullptr;
     int code = sqlite3_open_v2(part.c_str(), &out, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     bool ok = !Failed(out, code, error);
+    // The part file is only renamed into place once whole; syncing every page would only
+    // stall the disk under the game's own writes.
+    if (ok) ok = !Failed(out, sqlite3_exec(out, "PRAGMA synchronous=OFF; PRAGMA journal_mode=OFF", nullptr, nullptr, nullptr), error);
     if (ok) {
         code = CopyPages(source, out);
         ok = !Failed(out, code, error);
