@@ -67,6 +67,17 @@ void FillLikeALongPlayedStore(SqlitePrefs& prefs)
     prefs.Checkpoint();
 }
 
+// All the start-up backup costs the main thread: a connection and a read transaction.
+void BM_StoreBackupPin(benchmark::State& state)
+{
+    test::TempDir dir;
+    SqlitePrefs prefs(dir.File("prefs.sqlite"));
+    FillLikeALongPlayedStore(prefs);
+    std::string error;
+    for (auto _ : state) benchmark::DoNotOptimize(StoreBackups(prefs.Path()).Pin(error));
+}
+BENCHMARK(BM_StoreBackupPin)->Unit(benchmark::kMicrosecond);
+
 // The start-up backup on its worker thread: checkpoint, online copy, rotation.
 void BM_StoreBackupOfALongPlayedStore(benchmark::State& state)
 {

@@ -276,13 +276,17 @@ bool AppRunner::StartServices()
     return true;
 }
 
-// On a thread of its own with its own connection, so the first frames never wait for it.
+// The store as it opened, before the game writes to it, copied on a thread of its own
+// with its own connection, so the first frames never wait for it.
 void AppRunner::StartBackup()
 {
     if (!prefs->IsPersistent()) return;
-    backupWorker = std::thread([store = prefs->Path()] {
-        std::string error;
-        StoreBackups(store).Write(error);
+    std::string error;
+    StoreBackups::Snapshot snapshot = StoreBackups(prefs->Path()).Pin(error);
+    if (!snapshot.db) return;
+    backupWorker = std::thread([store = prefs->Path(), pinned = std::move(snapshot)]() mutable {
+        std::string failure;
+        StoreBackups(store).Write(std::move(pinned), failure);
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <utility>
 #include <system_error>
 
 #include "platform/log/Log.h"
@@ -43,20 +44,39 @@ std::string StoreBackups::MadeAt(const std::string& file)
     return text;
 }
 
-bool StoreBackups::Write(std::string& error) const
+StoreBackups::Snapshot::~Snapshot() { sqlite3_close(db); }
+
+StoreBackups::Snapshot::Snapshot(Snapshot&& other) noexcept : db(std::exchange(other.db, nullptr)) {}
+
+StoreBackups::Snapshot StoreBackups::Pin(std::string& error) const
 {
-    sqlite3* db = sqlite::OpenExisting(storePath, error);
-    if (!db) {
-        Log::Warning("prefs: no backup made: cannot open " + storePath + " (" + error + ")");
-        return false;
+    Snapshot snapshot;
+    snapshot.db = sqlite::OpenExisting(storePath, error);
+    // A read transaction keeps this moment's pages for the copy, whatever is written after.
+    int code = SQLITE_OK;
+    if (snapshot.db && sqlite3_exec(snapshot.db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        sqlite::QueryText(snapshot.db, "SELECT count(*) FROM sqlite_schema", code);
+        if (code == SQLITE_OK) return snapshot;
     }
-    // Passive: the game's own writes never wait for it.
-    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (snapshot.db) error = sqlite3_errmsg(snapshot.db);
+    Log::Warning("prefs: no backup made: cannot read " + storePath + " (" + error + ")");
+    return {};
+}
+
+bool StoreBackups::Write(std::string& error) const { return Write(Pin(error), error); }
+
+bool StoreBackups::Write(Snapshot snapshot, std::string& error) const
+{
+    if (!snapshot.db) return false;
+    // Passive, on a connection of its own: the game's writes never wait for it.
+    if (sqlite3* checkpoint = sqlite::OpenExisting(storePath, error)) {
+        sqlite3_wal_checkpoint_v2(checkpoint, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        sqlite3_close(checkpoint);
+    }
     std::error_code made;
     fs::create_directories(folder, made);
     const std::string fresh = (folder / "prefs-new.sqlite").string();
-    const bool copied = !made && sqlite::CopyDatabase(db, fresh, error);
-    sqlite3_close(db);
+    const bool copied = !made && sqlite::CopyDatabase(snapshot.db, fresh, error);
     if (!copied) {
         if (made) error = made.message();
         Log::Warning("prefs: no backup made in " + folder.string() + ": " + error);
