@@ -16,6 +16,7 @@
 #include "platform/scene/PropertyReader.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/store/Prefs.h"
+#include "platform/store/PrefsTransaction.h"
 #include "platform/time/DateTime.h"
 #include "platform/tween/WTween.h"
 #include "platform/ui/Button.h"
@@ -166,7 +167,7 @@ void QuestItem::UpdateUI_NormalQuest()
     if (next != QuestManager::minDate && firstUpdate) {
         // The wait ended while the game was closed.
         firstUpdate = false;
-        Reroll([this] { EndWait(); }, true);
+        Reroll(true, true);
         return;
     }
     const QuestDataItem* item = quests.SlotQuest(index);
@@ -197,19 +198,12 @@ void QuestItem::StartCountdown()
     if (QuestWindow::I) QuestWindow::I->AddQuestTimerToQueue(NextQuest_Timer(nextQuestTimer));
 }
 
-void QuestItem::EndWait()
-{
-    StopCountdown();
-    if (QuestManager::I) QuestManager::I->SetNextQuestTime(index, QuestManager::minDate);
-    ShowContents(false);
-}
-
 Routine QuestItem::NextQuest_Timer(int timer)
 {
     while (nextQuestTimer == timer && QuestManager::I) {
         const TimeSpan remaining = QuestManager::I->GetNextQuestTime(index) - DateTime::Now();
         if (remaining <= TimeSpan()) {
-            Reroll([this] { EndWait(); }, false);
+            Reroll(true, false);
             StopCountdown();
             co_return;
         }
@@ -230,9 +224,13 @@ void QuestItem::Collect()
     QuestManager* quests = QuestManager::I;
     if (!quests || animating || (btn_collect && !btn_collect->interactable)) return;
     const int coinsBefore = BalanceManager::coins;
-    const std::optional<int> reward = quests->CollectQuest(index);
+    std::optional<int> reward;
+    {
+        PrefsTransaction collect;
+        reward = quests->CollectQuest(index);
+        if (reward) SetNotification();
+    }
     if (!reward) return;
-    SetNotification();
     MenuMusicController::Click();
     if (CoinAnimator* coins = MenuCoins(); coins && MenuController::I)
         coins->AnimateCoinsFromTextToText(text_collect, MenuController::I->coinText, *reward, coinsBefore + *reward, false,
@@ -273,7 +271,7 @@ void QuestItem::OpenConfirmation(QuestWindow::ConfirmationType type)
 void QuestItem::GetItNow()
 {
     CancelScheduledNotif();
-    Reroll([this] { EndWait(); }, false);
+    Reroll(true, false);
 }
 
 void QuestItem::SetNotification()
@@ -289,17 +287,20 @@ void QuestItem::SetNotification()
 
 void QuestItem::CancelScheduledNotif() { NotificationPlanner::CancelSaved(NotificationIdKey(index)); }
 
-void QuestItem::Refill()
+// One transaction with whatever paid for it (gems): the quest is never paid for and not given.
+void QuestItem::SaveReroll(bool endWait)
 {
+    PrefsTransaction save;
+    if (!QuestManager::I) return;
+    if (endWait) QuestManager::I->SetNextQuestTime(index, QuestManager::minDate);
     SetSeen(false);
-    if (QuestManager::I) QuestManager::I->RefillSlot(index);
-    UpdateUI();
+    QuestManager::I->RefillSlot(index);
 }
 
-// Out to the right, a new quest, back in from the left.
-void QuestItem::Reroll(Action action, bool instant)
+void QuestItem::Reroll(bool endWait, bool instant)
 {
     if (animating && !instant) return;
+    SaveReroll(endWait);
     QuestWindow* window = QuestWindow::I;
     if (window && window->verticalLayoutGroup) window->verticalLayoutGroup->SetEnabled(false);
     RectTransform& row = Rect();
@@ -308,9 +309,12 @@ void QuestItem::Reroll(Action action, bool instant)
     const float width = grandparent && grandparent->rectTransform() ? grandparent->rectTransform()->rect().width : row.rect().width;
     const float duration = instant ? 0.0f : slideDuration;
     animating = true;
-    auto slideBack = [this, width, duration, action] {
-        if (action) action();
-        Refill();
+    auto slideBack = [this, width, duration, endWait] {
+        if (endWait) {
+            StopCountdown();
+            ShowContents(false);
+        }
+        UpdateUI();
         RectTransform& rect = Rect();
         rect.anchoredPosition.x = originalXPos - width;
         WTween::AnchorPosX(rect, originalXPos, duration).SetEase(Ease::InOutQuad).SetUpdate(true).OnComplete([this] {

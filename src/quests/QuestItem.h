@@ -58,7 +58,8 @@ public:
     void CollectMainQuest();
     void RerollClicked();
     void GetItNowClicked();
-    void Reroll(Action action, bool instant);
+    // A new quest in the slot (ending its wait first when asked): saved at once, shown as the row slides back.
+    void Reroll(bool endWait, bool instant);
     void GetItNow();
     // The slot's one pending "new quest" notification, at the end of its wait.
     void SetNotification();
@@ -70,9 +71,8 @@ private:
     void UpdateUI_NormalQuest();
     void StartCountdown();
     void StopCountdown() { nextQuestTimer = 0; }
-    void EndWait();
     void ShowContents(bool shown);
-    void Refill();
+    void SaveReroll(bool endWait);
     Routine NextQuest_Timer(int timer);
     void ShowCountdownText(long long remainingSeconds);
     RectTransform& Rect() const;

@@ -263,7 +263,7 @@ void QuestWindow::ConfirmationWindowConfirmClicked()
         BalanceManager::SpendGems(price);
         if (QuestItem* item = Item(currentQuestInWindow)) {
             if (getItNow) item->GetItNow();
-            else item->Reroll({}, false);
+            else item->Reroll(false, false);
         }
     }
     if (MenuController::I) MenuController::I->UpdateBalanceTexts();

@@ -289,29 +289,33 @@ void LevelController::GameEnded()
 
 void LevelController::GameLost()
 {
-    GameEnded();
-    if (gameLost || !carController) return;
-    gameLost = true;
-    carController->StopCar();
-    distance = CarDistanceFromStart();
-    averageSpeed = AverageSpeed(distance, time);
-    {
-        // Best results, statistics and the attempt land together. The ghost has a store
-        // connection of its own and is saved after this one lets go.
-        PrefsTransaction save;
-        if (!GameDataManager::ShowTutorial()) {
-            WriteResultEvent();
-            SetBestResultData();
-        }
-        carIndex = Progress().CarID();
-        SetAchievements();
-        AddAttempt();
-    }
+    if (!SaveLostRun()) return;
     ResultScreenData data = GetResultData();
     end = "lost";
     RunReport::EndRun("lost", data);
     if (levelUIController) levelUIController->ShowGameLostRS(data);
+    // After the run's transaction: the ghost has a store connection of its own.
     EndGhost(distance);
+}
+
+// Quest reports, best results, statistics and the attempt land together.
+bool LevelController::SaveLostRun()
+{
+    PrefsTransaction save;
+    GameEnded();
+    if (gameLost || !carController) return false;
+    gameLost = true;
+    carController->StopCar();
+    distance = CarDistanceFromStart();
+    averageSpeed = AverageSpeed(distance, time);
+    if (!GameDataManager::ShowTutorial()) {
+        WriteResultEvent();
+        SetBestResultData();
+    }
+    carIndex = Progress().CarID();
+    SetAchievements();
+    AddAttempt();
+    return true;
 }
 
 void LevelController::SectionFinished_SaveAllData()
@@ -323,17 +327,19 @@ void LevelController::SectionFinished_SaveAllData()
 
 void LevelController::SectionFinished()
 {
+    const bool ends = !gameLost && carController;
+    // Before the run's transaction: the ghost has a store connection of its own.
+    if (ends) EndGhost(std::fabs(FinishX() - StartX()));
+    // Quest reports, progress, best results and statistics land together.
+    PrefsTransaction save;
     GameEnded();
-    if (gameLost || !carController) return;
+    if (!ends) return;
     if (carController->TurboAmount() == carController->MaxTurboAmount())
         QuestManager::PotentionallyProgressedInQuest(1, {QT::EXTRA_6});
     gameLost = true;
     GameController::justShowMap = true;
     carController->StopCar();
     end = "finished";
-    // Before the progress transaction: the ghost has a store connection of its own.
-    EndGhost(std::fabs(FinishX() - StartX()));
-    PrefsTransaction save;
     GameDataManager& progress = Progress();
     progress.SetLastFinishedLevel(std::to_string(progress.LevelID()) + "-" + std::to_string(progress.SectionID()));
 

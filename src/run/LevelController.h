@@ -113,6 +113,7 @@ private:
     void ApplySectionSettings();
     Routine TimerRoutine();
     void WriteResultEvent();
+    bool SaveLostRun();
     void WriteSectionFinishedEvents();
     void SetAchievements();
     void AddAttempt();

@@ -3,11 +3,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "support/TempDir.h"
 #include "support/TestFiles.h"
+#include "support/UnwritableFolders.h"
 
 namespace dh::test {
 
@@ -18,7 +20,9 @@ struct RunResult {
 };
 
 // Runs a program (argv[0], looked up on PATH) and collects its output and exit code.
-inline RunResult RunProgram(const std::vector<std::string>& command)
+// inChild runs in the child before the program starts (a limit, another user); when it
+// answers false the program does not start and the exit code is kCannotSimulate.
+inline RunResult RunProgram(const std::vector<std::string>& command, const std::function<bool()>& inChild = {})
 {
     TempDir capture;
     const std::string outPath = capture.File("out"), errPath = capture.File("err");
@@ -26,6 +30,7 @@ inline RunResult RunProgram(const std::vector<std::string>& command)
     if (child == 0) {
         dup2(open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
         dup2(open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
+        if (inChild && !inChild()) _exit(kCannotSimulate);
         std::vector<char*> argv;
         for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
@@ -42,11 +47,11 @@ inline RunResult RunProgram(const std::vector<std::string>& command)
 }
 
 // Runs the deadhills binary with these arguments.
-inline RunResult RunDeadhills(const std::vector<std::string>& args)
+inline RunResult RunDeadhills(const std::vector<std::string>& args, const std::function<bool()>& inChild = {})
 {
     std::vector<std::string> command{DEADHILLS_BINARY};
     command.insert(command.end(), args.begin(), args.end());
-    return RunProgram(command);
+    return RunProgram(command, inChild);
 }
 
 } // namespace dh::test

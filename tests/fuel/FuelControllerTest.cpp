@@ -6,6 +6,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
 #include "shop/StoreController.h"
+#include "support/StoreCommits.h"
 
 namespace dh::test {
 namespace {
@@ -107,7 +108,7 @@ TEST_F(FuelTank, BuyingTwentyFiveFillsUpToTheCapacityAtTheFullPrice)
     Settle();
     ASSERT_TRUE(Fuel().IsConfirmationWindowOpen());
     EXPECT_EQ(Fuel().confirmWindow_buttonText->text, "150 <sprite=0>");
-    Tap("confirmButton");
+    EXPECT_EQ(test::CommitsOf(prefs, [&] { Tap("confirmButton"); }), 1);
     Tap("confirmButton");  // one tap per opening
     Settle();
     EXPECT_EQ(CurrentFuel(), 100);
@@ -124,7 +125,7 @@ TEST_F(FuelTank, TankUpgradesCostThreeHundredThenFiveHundredGemsAndFillTheNewTan
     for (const auto& [gems, capacity] : {std::pair{700, 150}, std::pair{200, 200}}) {
         Tap("FuelCard_2");
         Settle();
-        Tap("confirmButton");
+        EXPECT_EQ(test::CommitsOf(prefs, [&] { Tap("confirmButton"); }), 1);
         Settle();
         EXPECT_EQ(BalanceManager::gems, gems);
         EXPECT_EQ(GameDataManager::I->GetTankCapacity(), capacity);

@@ -8,6 +8,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
+#include "support/StoreCommits.h"
 
 using namespace dh;
 using namespace dh::test;
@@ -105,10 +106,13 @@ TEST_F(ResultScreenTest, WithTheDoublerA1234CoinRunPays2468AndCountsUpTwice)
     ResultScreenController& rs = Results();
     rs.ShowGameLostRS(Record(250.0f, 100.0f, 150.0f, 0, 1234));
     bool sawSingle = false;
-    for (int frame = 0; frame < 60 * 12 && !rs.IsCountingDone(); ++frame) {
-        Step(1);
-        if (rs.totalCoinsText->text == "1 234 <sprite=0>") sawSingle = true;
-    }
+    const int commits = CommitsOf(prefs, [&] {
+        for (int frame = 0; frame < 60 * 12 && !rs.IsCountingDone(); ++frame) {
+            Step(1);
+            if (rs.totalCoinsText->text == "1 234 <sprite=0>") sawSingle = true;
+        }
+    });
+    EXPECT_EQ(commits, 1) << "both halves of a doubled payout land together";
     EXPECT_EQ(BalanceManager::coins - before, 2468);
     EXPECT_EQ(rs.GetTotalCoins(), 2468);
     EXPECT_TRUE(sawSingle);

@@ -4,6 +4,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
+#include "support/StoreCommits.h"
 
 namespace dh {
 namespace {
@@ -66,7 +67,7 @@ TEST_F(ChestsUIControllerTest, ALevelWithoutChestsIsClaimableAtOnceAndPaysItsGem
     ASSERT_GT(reward, 0);
     Tap("mapBtn");
     runner.StepSeconds(0.6f);
-    Tap("ChestClaim_1");
+    EXPECT_EQ(test::CommitsOf(prefs, [&] { Tap("ChestClaim_1"); }), 1);
     EXPECT_EQ(BalanceManager::gems, gems + reward);
     EXPECT_EQ(Menu().gemText->text, MenuController::FormatAmount(gems + reward) + " <sprite=1>");
     EXPECT_TRUE(prefs.GetBool(MapChestPanel::ClaimedKey(0)));

@@ -6,6 +6,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIPolyline.h"
+#include "support/StoreCommits.h"
 
 namespace dh {
 namespace {
@@ -156,7 +157,7 @@ TEST_F(MapControllerTest, ChoosingACheckpointChangesSectionCarStageUpgradesAndCh
     OpenMenu();
     Tap("mapBtn");
     runner.StepSeconds(0.6f);
-    Tap("Checkpoint_1_2");
+    EXPECT_EQ(test::CommitsOf(prefs, [&] { Tap("Checkpoint_1_2"); }), 1);
     EXPECT_EQ(GameDataManager::I->LevelID(), 1);
     EXPECT_EQ(GameDataManager::I->SectionID(), 2);
     EXPECT_EQ(GameDataManager::I->CarID(), 0);

@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
+#include "support/StoreCommits.h"
 
 namespace dh {
 namespace {
@@ -27,7 +28,7 @@ TEST_F(UpgradesTest, BuyingSpendsTheCoinsRaisesTheLevelAndRefreshesThePrices)
 {
     OpenMenu();
     const int price = GameDataManager::I->gameData.GetUpgradePrice(0, CarUpgrade::Fuel, 0);
-    Buy(CarUpgrade::Fuel, 1);
+    EXPECT_EQ(test::CommitsOf(prefs, [&] { Buy(CarUpgrade::Fuel, 1); }), 1);
     EXPECT_EQ(BalanceManager::coins, 2000 - price);
     EXPECT_EQ(Level(CarUpgrade::Fuel), 1);
     EXPECT_EQ(Prefs::Current().GetIntArray("car0"), (std::vector<int>{0, 0, 0, 0, 1, 0, 0, 0}));

@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
+#include "support/StoreCommits.h"
 
 namespace dh {
 namespace {
@@ -81,7 +82,7 @@ TEST_F(SteelPassTest, AClaimGrantsTheLevelsTheCarCanTakePaysTheRestInCoinsAndSho
         OpenMap();
         Buy();
         EXPECT_EQ(Texts(Car(0)), c.shown);
-        Tap("PassClaim_0");
+        EXPECT_EQ(test::CommitsOf(prefs, [&] { Tap("PassClaim_0"); }), 1);
         EXPECT_EQ(prefs.GetIntArray("car0"), c.after);
         EXPECT_EQ(prefs.GetIntArray("claimedSteelPassItems0"), c.saved);
         EXPECT_EQ(prefs.GetIntArray("claimedSteelPasses"), (std::vector<int>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
@@ -134,7 +135,10 @@ TEST_F(SteelPassTest, TheTrackCostsItsGemsOnceAndTheActivateButtonGoesWithThePur
     EXPECT_FALSE(PurchaseWindow().IsOpen()) << "the purchase window is not brought back";
 
     BalanceManager::AddGems(1);
-    Buy();
+    Tap("activateButton");
+    runner.StepSeconds(1.0f);
+    EXPECT_EQ(test::CommitsOf(prefs, [&] { Tap("buyButton"); }), 1);
+    runner.StepSeconds(1.0f);
     EXPECT_TRUE(SteelPassManager::IsSteelPassPurchased());
     EXPECT_EQ(prefs.GetInt("gems"), 0);
     EXPECT_EQ(Menu().gemText->text, "0 <sprite=1>");

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/log/Log.h"
+#include "support/StoreCommits.h"
 
 using namespace dh;
 using namespace dh::test;
@@ -181,7 +182,7 @@ TEST_F(QuestManagerTest, CollectingAt2100WaitsUntil0500AndPaysCoinsAndAPoint)
     Hold(2, 23);
     Hold(3, 20);
     EXPECT_EQ(quests->GetCompletedQuestsCount(), 1);
-    EXPECT_EQ(quests->CollectQuest(1), 200);
+    EXPECT_EQ(test::CommitsOf(prefs, [&] { EXPECT_EQ(quests->CollectQuest(1), 200); }), 1);
     EXPECT_EQ(prefs.GetString("NEXT_QUEST_TIME_1"), "03/08/2024 5:00:00");
     EXPECT_EQ(prefs.GetIntArray("QUEST_1"), (std::vector<int>{22, 0}));
     EXPECT_EQ(BalanceManager::coins, 240);
@@ -208,7 +209,7 @@ TEST_F(QuestManagerTest, TheMainQuestPaysFiveGemsAfterThreeThenTenAfterTen)
     EXPECT_EQ(quests->CollectMainQuest(), std::nullopt);
     quests->SetQUEST_MAIN(4);
     EXPECT_EQ(quests->GetCompletedQuestsCount(), 1);
-    EXPECT_EQ(quests->CollectMainQuest(), 5);
+    EXPECT_EQ(test::CommitsOf(prefs, [&] { EXPECT_EQ(quests->CollectMainQuest(), 5); }), 1);
     EXPECT_EQ(BalanceManager::gems, 5);
     EXPECT_EQ(prefs.GetInt("QUEST_MAIN"), 0) << "points above the goal are dropped";
     EXPECT_TRUE(prefs.GetBool("HAS_COLLECTED_QUEST_MAIN_EVER"));

@@ -7,6 +7,7 @@
 #include "quests/QuestItem.h"
 #include "quests/QuestManager.h"
 #include "quests/QuestWindow.h"
+#include "support/StoreCommits.h"
 
 namespace dh {
 namespace {
@@ -162,7 +163,9 @@ TEST_F(QuestWindowTest, AReplaceNeedsFiveGems)
     runner.StepSeconds(0.6f);
     Tap(Path(2, "btn_reroll"));
     runner.StepSeconds(0.6f);
-    Tap("rerollConfirmBtn");
+    // The gems and the new quest land together, before the row has slid back.
+    EXPECT_EQ(test::CommitsOf(prefs, [&] { Tap("rerollConfirmBtn"); }), 1);
+    EXPECT_NE(Saved(2), (std::vector<int>{1, 2}));
     runner.StepSeconds(1.5f);
     EXPECT_EQ(prefs.GetInt("gems"), 0);
     const QuestDataItem* replaced = QuestManager::I->SlotQuest(2);
@@ -190,7 +193,8 @@ TEST_F(QuestWindowTest, AWaitThatEndedWhileClosedIsRefilledAtOnceAndGetItNowEnds
     Tap(Path(3, "btn_getItNow"));
     runner.StepSeconds(0.6f);
     EXPECT_EQ(Window().rerollBtnText->text, "10 <sprite=1>");
-    Tap("rerollConfirmBtn");
+    EXPECT_EQ(test::CommitsOf(prefs, [&] { Tap("rerollConfirmBtn"); }), 1);
+    EXPECT_EQ(prefs.GetString("NEXT_QUEST_TIME_3"), "01/01/0001 0:00:00");
     runner.StepSeconds(1.5f);
     EXPECT_EQ(prefs.GetInt("gems"), 15);
     EXPECT_EQ(prefs.GetString("NEXT_QUEST_TIME_3"), "01/01/0001 0:00:00");

@@ -7,6 +7,7 @@
 #include "platform/log/Log.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "run/obstacles/ChestsManager.h"
+#include "support/StoreCommits.h"
 
 using namespace dh;
 using namespace dh::test;
@@ -90,7 +91,7 @@ TEST_F(LevelControllerTest, FinishingASectionAdvancesProgressAsTheTableSays)
         PlaySection(c.level, c.section);
         GameController::isLevelUp = false;
         if (c.sectionAlreadyUnlocked) prefs.SetBool("level_3_3unlocked", true);
-        FinishSection();
+        EXPECT_EQ(CommitsOf(prefs, [&] { FinishSection(); }), 1) << "progress, best results and statistics land together";
         EXPECT_EQ(Progress().LevelID(), c.nextLevel);
         EXPECT_EQ(Progress().SectionID(), c.nextSection);
         EXPECT_EQ(Progress().CarID(), c.car);
@@ -134,7 +135,7 @@ TEST_F(LevelControllerTest, TheLastSectionFinishesTheGameAndLaterFinishesChangeN
 TEST_F(LevelControllerTest, GameLostTwiceEndsTheRunOnceButReportsQuestsTwice)
 {
     LevelController& run = MakeRun(Flat());
-    run.GameLost();
+    EXPECT_EQ(CommitsOf(prefs, [&] { run.GameLost(); }), 1);
     run.GameLost();
     EXPECT_EQ(prefs.GetInt("sectionFinishedEvent_NOA"), 1);
     int distanceReports = 0;

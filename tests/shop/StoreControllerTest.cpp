@@ -10,6 +10,7 @@
 #include "shop/DailyBonus.h"
 #include "shop/StoreCard.h"
 #include "shop/StoreController.h"
+#include "support/StoreCommits.h"
 
 namespace dh {
 namespace {
@@ -76,7 +77,7 @@ TEST_F(StoreControllerTest, ACoinPackForExactlyItsPriceLeavesNoGemsAndTheNextTap
     ASSERT_TRUE(Shown(Shop().coinsPack.window));
     EXPECT_EQ(Shop().coinsPack.price->text, "20 <sprite=1>");
     EXPECT_EQ(Shop().coinsPack.value->text, "+ 2 000 <sprite=0>");
-    Tap("coinsPackConfirmButton");
+    EXPECT_EQ(test::CommitsOf(prefs, [&] { Tap("coinsPackConfirmButton"); }), 1);
     EXPECT_EQ(BalanceManager::gems, 0);
     EXPECT_EQ(BalanceManager::coins, 3000);
     EXPECT_EQ(prefs.GetInt("gems"), 0);
@@ -100,7 +101,7 @@ TEST_F(StoreControllerTest, AGemPackTakesCoinsAndAShortPurseOpensTheNotEnoughCoi
     Tap("CategoryTitle_2");
     Tap("Pack_6");
     Settle();
-    Tap("gemsPackConfirmButton");
+    EXPECT_EQ(test::CommitsOf(prefs, [&] { Tap("gemsPackConfirmButton"); }), 1);
     EXPECT_EQ(BalanceManager::coins, 500);
     EXPECT_EQ(BalanceManager::gems, 10);
     Settle();
@@ -122,7 +123,7 @@ TEST_F(StoreControllerTest, TheDoublerSellsOnceAndAStartAfterwardsStillDoubles)
 {
     OpenShopMenu(0, 250);
     OpenShop();
-    Tap("CoinDoubler");
+    EXPECT_EQ(test::CommitsOf(prefs, [&] { Tap("CoinDoubler"); }), 1);
     EXPECT_EQ(BalanceManager::gems, 0);
     EXPECT_EQ(BalanceManager::coinDoubler, 2);
     EXPECT_EQ(prefs.GetInt(StoreController::coinDoublerKey), 2);
@@ -256,7 +257,7 @@ TEST_F(StoreControllerTest, CollectingTheBonusPaysCountsDownAndComesBackTheNextD
     OpenShop();
     EXPECT_TRUE(Shop().dailyBonusGreen->activeSelf());
     EXPECT_EQ(Shop().bonus_descText->text, "+ 300 <sprite=0>");
-    Tap("card_Bonus");
+    EXPECT_EQ(test::CommitsOf(prefs, [&] { Tap("card_Bonus"); }), 1);
     EXPECT_EQ(BalanceManager::coins, 1300);
     EXPECT_EQ(prefs.GetInt(DailyBonus::bonusDaysKey), 1);
     EXPECT_EQ(prefs.GetString(DailyBonus::lastClaimedKey), "01/02/27 20:00:01");

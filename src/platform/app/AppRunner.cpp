@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -23,6 +25,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/store/SaveFileCheck.h"
 #include "platform/store/SaveTransfer.h"
+#include "platform/store/MemoryGhostStore.h"
 #include "platform/store/SqliteGhostStore.h"
 #include "platform/store/SqlitePrefs.h"
 #include "platform/store/StoreBackups.h"
@@ -33,6 +36,15 @@
 namespace dh {
 
 namespace {
+
+// As a power cut or the system's task killer would: no handler, no flush, no exit code.
+[[noreturn]] void StopAtOnce()
+{
+#ifdef SIGKILL
+    std::raise(SIGKILL);
+#endif
+    std::_Exit(137);
+}
 
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
 // A window dragged or a debugger stop must not hand the game a huge step.
@@ -231,10 +243,21 @@ bool AppRunner::StartServices()
         Log::Info(std::string("no gamepads: ") + SDL_GetError());
     }
 
+#ifdef SIGXFSZ
+    // A file-size limit then fails a write, which the store survives, instead of killing us.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     prefs = std::make_unique<SqlitePrefs>((dir / "prefs.sqlite").string(), StoreBackups::RecoverStore);
     Prefs::SetCurrent(prefs.get());
-    // Opened after the prefs, which move a damaged file aside first.
-    ghosts = std::make_unique<SqliteGhostStore>((dir / "prefs.sqlite").string());
+    if (const std::optional<long long> last = options.killAfterWrites) {
+        prefs->SetWriteObserver([last = *last](long long writes) {
+            if (writes == last) StopAtOnce();
+        });
+    }
+    // Opened after the prefs, which move a damaged file aside first. A file the prefs cannot
+    // write (they said so in the log) cannot take ghosts either.
+    if (prefs->IsPersistent()) ghosts = std::make_unique<SqliteGhostStore>((dir / "prefs.sqlite").string());
+    else ghosts = std::make_unique<MemoryGhostStore>();
     GhostStore::SetCurrent(ghosts.get());
     StartBackup();
 
@@ -393,7 +416,10 @@ void AppRunner::Shutdown()
     // Objects may save in OnDestroy, so they go before the store.
     SceneManager::RemoveLoadedListener(sceneLoadedListener);
     SceneManager::Reset();
-    if (prefs) prefs->Checkpoint();
+    if (prefs) {
+        prefs->Checkpoint();
+        Log::Info("prefs: " + std::to_string(prefs->Writes()) + " writes this session");
+    }
     GhostStore::SetCurrent(nullptr);
     ghosts.reset();
     Prefs::SetCurrent(nullptr);

@@ -15,7 +15,7 @@ namespace dh {
 
 class Clock;
 class SqlitePrefs;
-class SqliteGhostStore;
+class GhostStore;
 
 // Runs the game for one process: SDL, the data dir with its log and store, the random
 // seed, the clock, then frames until quit or the --frames/--seconds limit, then the report.
@@ -70,7 +70,7 @@ private:
     ScriptPlayer script;
     FrameStats frameStats;
     std::unique_ptr<SqlitePrefs> prefs;
-    std::unique_ptr<SqliteGhostStore> ghosts;
+    std::unique_ptr<GhostStore> ghosts;
     std::thread backupWorker;
     std::unique_ptr<Clock> clock;
     bool sdlStarted = false;

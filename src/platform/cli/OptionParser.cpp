@@ -106,6 +106,14 @@ std::string ApplyScreen(Options& o, std::string_view v)
     return {};
 }
 
+std::string ApplyKillAfterWrites(Options& o, std::string_view v)
+{
+    int64_t writes = 0;
+    std::string error = IntegerIn(v, 1, std::numeric_limits<int64_t>::max(), writes);
+    if (error.empty()) o.killAfterWrites = writes;
+    return error;
+}
+
 std::string ApplyNotification(Options& o, std::string_view v)
 {
     int64_t id = 0;
@@ -145,6 +153,9 @@ const std::vector<Flag>& Flags()
         {"--import-save", "FILE",
          "replace the saved progress with FILE's after checking it (the current one becomes the newest backup) and exit",
          Text(&Options::importSavePath)},
+        {"--kill-after-writes", "N",
+         "for crash tests: the process kills itself (SIGKILL) right after its Nth write to the saved store",
+         ApplyKillAfterWrites},
         {"--version", nullptr, "print the version and exit", Switch(&Options::showVersion)},
         {"--help", nullptr, "print this help and exit", Switch(&Options::showHelp)},
     };

@@ -98,7 +98,9 @@ void DesktopNotifications::Save() const
         std::ofstream out(temporary, std::ios::trunc);
         out << file.dump(1) << '\n';
         if (!out) {
-            Log::Error("notifications: cannot write " + temporary);
+            // Once: a read-only folder or a full disk would say it at every change.
+            if (!saveFailureLogged) Log::Error("notifications: cannot write " + temporary + "; pending ones are kept in memory");
+            saveFailureLogged = true;
             return;
         }
     }

@@ -35,6 +35,7 @@ private:
 
     std::string path;
     bool showOnDesktop;
+    mutable bool saveFailureLogged = false;
     RecordingNotifications book;
     DesktopPopup popup;
 };

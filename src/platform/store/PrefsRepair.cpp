@@ -108,10 +108,15 @@ std::optional<int> StoredVersion(sqlite3* db)
     return static_cast<int>(sqlite3_column_int64(*query, 0));
 }
 
+// The start of a value for the log, with bytes that would garble a line shown as '?'.
 std::string Preview(const std::string& text)
 {
     constexpr size_t kLongest = 40;
-    return "'" + (text.size() > kLongest ? text.substr(0, kLongest) + "..." : text) + "'";
+    std::string shown = text.size() > kLongest ? text.substr(0, kLongest) + "..." : text;
+    for (char& c : shown) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    }
+    return "'" + shown + "'";
 }
 
 using Value = std::variant<long long, double, std::string>;
@@ -138,17 +143,19 @@ struct Verdict {
     std::optional<Value> rewrite;
 };
 
+// Reads the column's type before anything converts it: after a text read it is undefined.
 Verdict Judge(const std::string& kind, sqlite3_stmt* row, int column)
 {
     const int type = sqlite3_column_type(row, column);
+    const long long whole = sqlite3_column_int64(row, column);
+    const double number = sqlite3_column_double(row, column);
     const std::string text = type == SQLITE_NULL ? std::string() : ColumnText(row, column);
     const auto rewriteTo = [](std::optional<Value> value) { return value ? Verdict{true, value} : Verdict{false, {}}; };
     if (kind == "int") {
-        if (type == SQLITE_INTEGER && AsInt(sqlite3_column_int64(row, column))) return {};
+        if (type == SQLITE_INTEGER && AsInt(whole)) return {};
         if (type == SQLITE_FLOAT) {
-            const double number = sqlite3_column_double(row, column);
-            const bool whole = std::isfinite(number) && std::trunc(number) == number && std::fabs(number) < 1e10;
-            return rewriteTo(whole ? AsInt(static_cast<long long>(number)) : std::nullopt);
+            const bool integral = std::isfinite(number) && std::trunc(number) == number && std::fabs(number) < 1e10;
+            return rewriteTo(integral ? AsInt(static_cast<long long>(number)) : std::nullopt);
         }
         const std::optional<long long> parsed = type == SQLITE_TEXT ? ParseWhole<long long>(text) : std::nullopt;
         return rewriteTo(parsed ? AsInt(*parsed) : std::nullopt);
@@ -247,15 +254,16 @@ Result PrefsRepair::Rows(sqlite3* db, int schemaVersion, std::vector<std::string
             const bool nullKey = sqlite3_column_type(*rows, 0) == SQLITE_NULL;
             const std::string key = ColumnText(*rows, 0);
             const std::string kind = ColumnText(*rows, 1);
+            const bool known = !nullKey && IsKnownKind(kind);
+            const Verdict verdict = known ? Judge(kind, *rows, 2) : Verdict{false, {}};
             const std::string shown = "row '" + key + "' (" + kind + ")";
             const std::string value = Preview(ColumnText(*rows, 2)) + " (" + ColumnText(*rows, 3) + ")";
-            if (nullKey || !IsKnownKind(kind)) {
+            if (!known) {
                 fixes.push_back({nullKey ? std::nullopt : std::optional(key), std::nullopt});
                 notes.push_back("prefs: dropped " + shown + " holding " + value + ": " +
                                 (nullKey ? "it has no key" : "not a kind the game stores"));
                 continue;
             }
-            const Verdict verdict = Judge(kind, *rows, 2);
             if (!verdict.keep) {
                 fixes.push_back({key, std::nullopt});
                 notes.push_back("prefs: dropped " + shown + " holding " + value + ": it does not read as " + kind);

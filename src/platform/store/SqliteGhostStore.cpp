@@ -169,7 +169,12 @@ bool SqliteGhostStore::Run(sqlite3_stmt* statement, std::string_view what)
     const int code = sqlite3_step(statement);
     sqlite3_reset(statement);
     if (code == SQLITE_DONE) return true;
-    Log::Error("ghosts: writing " + std::string(what) + " failed: " + sqlite3_errmsg(db));
+    // Once: a full disk would otherwise say it at every run's end.
+    if (!writeFailureLogged) {
+        Log::Error("ghosts: writing " + std::string(what) + " failed: " + sqlite3_errmsg(db) +
+                   "; later failures are not logged");
+    }
+    writeFailureLogged = true;
     return false;
 }
 

@@ -38,6 +38,7 @@ private:
     bool Write(const GhostRecord& record);
 
     bool persistent = false;
+    bool writeFailureLogged = false;
     sqlite3* db = nullptr;
     sqlite3_stmt* beginStatement = nullptr;
     sqlite3_stmt* commitStatement = nullptr;

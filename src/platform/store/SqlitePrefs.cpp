@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -29,6 +31,14 @@ bool IsDamage(int code)
 }
 
 bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+// SQLite's words, plus the system's when a system call failed ("disk I/O error: File too large").
+std::string WriteError(sqlite3* db)
+{
+    std::string reason = sqlite3_errmsg(db);
+    if (const int error = sqlite3_system_errno(db); error != 0) reason += std::string(": ") + std::strerror(error);
+    return reason;
+}
 
 std::string FreeAsideName(const std::string& path)
 {
@@ -126,7 +136,7 @@ SqlitePrefs::OpenResult SqlitePrefs::OpenFile(std::string& reason)
     const std::string check = QueryText(db, "PRAGMA quick_check", code);
     if (code == SQLITE_OK && check != "ok") code = SQLITE_CORRUPT;
     if (code != SQLITE_OK) {
-        reason = code == SQLITE_CORRUPT && !check.empty() ? "failed its integrity check" : sqlite3_errmsg(db);
+        reason = code == SQLITE_CORRUPT && !check.empty() ? "failed its integrity check" : WriteError(db);
         if (IsDamage(code)) return OpenResult::Damaged;
         return existed ? OpenResult::Unwritable : OpenResult::Unavailable;
     }
@@ -155,7 +165,7 @@ SqlitePrefs::OpenResult SqlitePrefs::PrepareDatabase(std::string& reason)
     if (result == PrefsRepair::Result::Ok && !Exec(db, "COMMIT")) result = PrefsRepair::Result::Failed;
     if (result != PrefsRepair::Result::Ok) {
         const int code = sqlite3_extended_errcode(db);
-        if (result == PrefsRepair::Result::Failed) reason = sqlite3_errmsg(db);
+        if (result == PrefsRepair::Result::Failed) reason = WriteError(db);
         if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK");
         return result == PrefsRepair::Result::Unusable || IsDamage(code) ? OpenResult::Damaged : OpenResult::Unwritable;
     }
@@ -241,7 +251,15 @@ T SqlitePrefs::ReadValue(std::string_view key, std::string_view kind, T defaultV
 {
     StatementUse use(selectStatement);
     BindText(selectStatement, 1, key);
-    if (sqlite3_step(selectStatement) != SQLITE_ROW || ColumnText(selectStatement, 0) != kind) return defaultValue;
+    if (sqlite3_step(selectStatement) != SQLITE_ROW) return defaultValue;
+    if (const std::string stored = ColumnText(selectStatement, 0); stored != kind) {
+        // Once per key: the value stays, and the next write of the key replaces it.
+        if (kindWarnings.insert(std::string(key)).second) {
+            Log::Warning("prefs: '" + std::string(key) + "' holds " + stored + ", not the " + std::string(kind) +
+                         " read here; using the default");
+        }
+        return defaultValue;
+    }
     std::optional<T> value = read(selectStatement);
     return value ? std::move(*value) : std::move(defaultValue);
 }
@@ -337,14 +355,22 @@ void SqlitePrefs::Write(Change change)
     const bool inTransaction = transactionDepth > 0;
     if (inTransaction && sqlite3_get_autocommit(db) && !Exec(db, "BEGIN")) {
         pending.push_back(std::move(change));
-        KeepInMemoryFromNowOn(sqlite3_errmsg(db));
+        KeepInMemoryFromNowOn(WriteError(db));
         return;
     }
     const int code = Apply(change);
     if (inTransaction || code != SQLITE_DONE) pending.push_back(std::move(change));
     if (code != SQLITE_DONE) {
-        KeepInMemoryFromNowOn(sqlite3_errmsg(db));
+        KeepInMemoryFromNowOn(WriteError(db));
+        return;
     }
+    Wrote();
+}
+
+void SqlitePrefs::Wrote()
+{
+    ++writes;
+    if (onWrite) onWrite(writes);
 }
 
 int SqlitePrefs::Apply(const Change& change)
@@ -373,10 +399,13 @@ void SqlitePrefs::BeginTransaction() { ++transactionDepth; }
 void SqlitePrefs::CommitTransaction()
 {
     if (transactionDepth == 0 || --transactionDepth > 0) return;
-    if (persistent && !sqlite3_get_autocommit(db) && !Exec(db, "COMMIT")) {
-        KeepInMemoryFromNowOn(sqlite3_errmsg(db));
+    const bool committing = persistent && !sqlite3_get_autocommit(db);
+    if (committing && !Exec(db, "COMMIT")) {
+        KeepInMemoryFromNowOn(WriteError(db));
+        return;
     }
     pending.clear();
+    if (committing) Wrote();
 }
 
 void SqlitePrefs::Checkpoint()

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -69,6 +70,10 @@ public:
     bool IsPersistent() const { return persistent; }
     // Where this start moved a damaged store; empty when none was moved.
     const std::string& MovedAsidePath() const { return movedAside; }
+    // Writes that reached the file: statements, and the commits of transactions.
+    long long Writes() const { return writes; }
+    // Called after each of those writes (crash tests stop the process there).
+    void SetWriteObserver(std::function<void(long long writes)> observer) { onWrite = std::move(observer); }
 
 private:
     enum class OpenResult { Ok, Damaged, Unwritable, Unavailable };
@@ -87,6 +92,7 @@ private:
     void Close();
     bool MoveAside(const std::string& reason);
     void KeepInMemoryFromNowOn(const std::string& reason);
+    void Wrote();
 
     // Finds key's row when it holds the given kind; the read sees the statement on the row.
     template <class T, class Read> T ReadValue(std::string_view key, std::string_view kind, T defaultValue, Read read) const;
@@ -104,8 +110,11 @@ private:
     sqlite3_stmt* deleteStatement = nullptr;
     sqlite3_stmt* deleteAllStatement = nullptr;
     int transactionDepth = 0;
+    long long writes = 0;
+    std::function<void(long long)> onWrite;
     // The writes of the open transaction, replayed into memory if the file fails mid-way.
     std::vector<Change> pending;
+    mutable std::set<std::string, std::less<>> kindWarnings;
 };
 
 } // namespace dh

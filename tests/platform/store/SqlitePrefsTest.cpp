@@ -5,13 +5,16 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <random>
 #include <fstream>
 #include <sstream>
 
 #include "platform/log/Log.h"
+#include "platform/store/PrefsTransaction.h"
 #include "platform/store/SqlitePrefs.h"
 #include "support/TempDir.h"
 #include "support/TestFiles.h"
+#include "support/UnwritableFolders.h"
 
 namespace dh {
 namespace {
@@ -100,6 +103,91 @@ TEST_F(SqlitePrefsTest, StoreWithoutMetaTableIsKeptAsVersionOne)
     EXPECT_FALSE(log.Contains("error"));
 }
 
+// Each row is judged alone: one the game cannot read as its kind is rewritten when its value
+// converts without loss, else dropped with a line that names it; every other row stays.
+TEST_F(SqlitePrefsTest, RowsOfTheWrongKindAreRepairedOrDroppedOneByOne)
+{
+    Exec(file, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value);"
+               "INSERT INTO prefs VALUES('coins', 'int', 390), ('gems', 'int', '12'), ('level', 'int', 3.0),"
+               "('fuel', 'float', '2.5'), ('name', 'string', 17), ('car0', 'int[]', CAST('[1,2]' AS BLOB)),"
+               "('half', 'int', 2.5), ('huge', 'int', 99999999999), ('word', 'int', 'abc'), ('nothing', 'float', NULL),"
+               "('bits', 'bool[]', '[1,0]'), ('odd', 'long', 5), ('pic', 'string', x'00ff');");
+    LogCapture log;
+    SqlitePrefs prefs(file);
+    EXPECT_TRUE(prefs.IsPersistent());
+    EXPECT_EQ(prefs.GetInt("coins"), 390);
+    EXPECT_EQ(prefs.GetInt("gems"), 12);
+    EXPECT_EQ(prefs.GetInt("level"), 3);
+    EXPECT_EQ(prefs.GetFloat("fuel"), 2.5f);
+    EXPECT_EQ(prefs.GetString("name"), "17");
+    EXPECT_EQ(prefs.GetIntArray("car0"), (std::vector<int>{1, 2}));
+    for (const char* dropped : {"half", "huge", "word", "nothing", "bits", "odd", "pic"}) {
+        EXPECT_FALSE(prefs.HasKey(dropped)) << dropped;
+        EXPECT_TRUE(log.Contains("warning: prefs: dropped row '" + std::string(dropped) + "'")) << dropped;
+    }
+    EXPECT_TRUE(log.Contains("prefs: row 'gems' (int) held '12' (text); kept it, rewritten as int"));
+    EXPECT_FALSE(log.Contains("row 'coins'"));
+    EXPECT_FALSE(fs::exists(file + ".damaged-1"));
+    // The repair is saved: the next start has nothing to say.
+    LogCapture again;
+    SqlitePrefs reopened(file);
+    EXPECT_EQ(reopened.GetInt("gems"), 12);
+    EXPECT_FALSE(again.Contains("prefs:"));
+}
+
+// Repairs of the tables themselves keep every value.
+TEST_F(SqlitePrefsTest, ATableOfTheWrongShapeIsRebuiltAroundItsValues)
+{
+    struct Case {
+        const char* name;
+        const char* sql;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a prefs table without a unique key keeps the last value of each key",
+         "CREATE TABLE prefs(key, kind, value); INSERT INTO prefs VALUES('coins', 'int', 5), ('coins', 'int', 390),"
+         "('gems', 'int', 7), (NULL, 'int', 1);",
+         "no unique key; rebuilt it with the last value of each key (2 of 4 rows kept)"},
+        {"a meta table of the wrong shape",
+         "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value); CREATE TABLE meta(a);"
+         "INSERT INTO prefs VALUES('coins', 'int', 390), ('gems', 'int', 7);",
+         "the meta table had the wrong shape"},
+        {"a meta view", "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value); CREATE VIEW meta AS SELECT 1;"
+                        "INSERT INTO prefs VALUES('coins', 'int', 390), ('gems', 'int', 7);",
+         "the meta table had the wrong shape"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(file);
+        Exec(file, c.sql);
+        LogCapture log;
+        {
+            SqlitePrefs prefs(file);
+            EXPECT_EQ(prefs.GetInt("coins"), 390);
+            EXPECT_EQ(prefs.GetInt("gems"), 7);
+            prefs.SetInt("coins", 400);
+            prefs.SetInt("coins", 401);
+        }
+        EXPECT_TRUE(log.Contains(c.logged));
+        EXPECT_EQ(QueryOne(file, "SELECT count(*) FROM prefs WHERE key = 'coins'"), "1");
+        EXPECT_EQ(QueryOne(file, "SELECT value FROM meta WHERE key = 'schemaVersion'"), "1");
+        EXPECT_EQ(SqlitePrefs(file).GetInt("coins"), 401);
+        EXPECT_FALSE(fs::exists(file + ".damaged-1"));
+    }
+}
+
+// A newer build may store kinds this one does not know: they are not ours to drop.
+TEST_F(SqlitePrefsTest, RowsOfANewerStoreAreLeftAsTheyAre)
+{
+    Exec(file, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value); CREATE TABLE meta(key TEXT PRIMARY KEY, value);"
+               "INSERT INTO meta VALUES('schemaVersion', 2); INSERT INTO prefs VALUES('coins', 'int', 390), ('later', 'int64', 5);");
+    LogCapture log;
+    SqlitePrefs prefs(file);
+    EXPECT_EQ(prefs.GetInt("coins"), 390);
+    EXPECT_TRUE(prefs.HasKey("later"));
+    EXPECT_TRUE(log.Contains("the store is from a newer build (schema 2)"));
+}
+
 struct DamageCase {
     const char* name;
     void (*make)(const std::string& file);
@@ -118,13 +206,39 @@ TEST_P(SqlitePrefsDamageTest, DamagedFileIsMovedAsideAndAFreshStoreStarts)
     {
         SqlitePrefs prefs(file);
         EXPECT_TRUE(prefs.IsPersistent());
+        EXPECT_EQ(prefs.MovedAsidePath(), file + ".damaged-2");
         EXPECT_FALSE(prefs.HasKey("coins"));
         prefs.SetInt("coins", 5);
     }
     EXPECT_TRUE(log.Contains("error: prefs: " + file + " is damaged"));
+    EXPECT_TRUE(log.Contains("moved to " + file + ".damaged-2"));
+    EXPECT_TRUE(log.Contains("warning: prefs: starting a fresh store at " + file));
     EXPECT_EQ(test::ReadWholeFile(file + ".damaged-1"), "older");
     EXPECT_TRUE(test::ReadWholeFile(file + ".damaged-2") == original) << "the damaged file must be kept as it was";
     EXPECT_EQ(SqlitePrefs(file).GetInt("coins"), 5);
+}
+
+// A store of 300 rows on 512-byte pages, for the damage below to cut into.
+void MakeFullStore(const std::string& f)
+{
+    Exec(f, "PRAGMA page_size=512; CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value);"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)"
+            "INSERT INTO prefs SELECT 'k' || i, 'int', i FROM n;");
+}
+
+void Overwrite(const std::string& f, std::streamoff at, const std::string& bytes)
+{
+    std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
+    io.seekp(at);
+    io.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string RandomBytes(size_t count, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::string bytes(count, '\0');
+    for (char& b : bytes) b = static_cast<char>(random() & 0xff);
+    return bytes;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,16 +246,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DamageCase{"NotADatabase",
                    [](const std::string& f) { std::ofstream(f) << "this is not a database, just text\n"; }},
+        DamageCase{"RandomBytes", [](const std::string& f) { std::ofstream(f, std::ios::binary) << RandomBytes(4096, 7); }},
+        DamageCase{"TruncatedInsideTheHeader", [](const std::string& f) {
+                       MakeFullStore(f);
+                       fs::resize_file(f, 60);
+                   }},
+        DamageCase{"TruncatedToHalf", [](const std::string& f) {
+                       MakeFullStore(f);
+                       fs::resize_file(f, fs::file_size(f) / 2);
+                   }},
         DamageCase{"WrongPrefsColumns", [](const std::string& f) { Exec(f, "CREATE TABLE prefs(a, b); INSERT INTO prefs VALUES(1, 2);"); }},
+        DamageCase{"PrefsIsAView", [](const std::string& f) { Exec(f, "CREATE VIEW prefs AS SELECT 1 AS key, 2 AS kind, 3 AS value;"); }},
         DamageCase{"CorruptPages",
                    [](const std::string& f) {
-                       Exec(f, "PRAGMA page_size=512; CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value);"
-                               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)"
-                               "INSERT INTO prefs SELECT 'k' || i, 'int', i FROM n;");
-                       std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
-                       io.seekp(512 * 3);
-                       const std::string junk(512 * 4, '\x5a');
-                       io.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+                       MakeFullStore(f);
+                       Overwrite(f, 512 * 3, std::string(512 * 4, '\x5a'));
+                   }},
+        DamageCase{"RandomBytesOverPages", [](const std::string& f) {
+                       MakeFullStore(f);
+                       Overwrite(f, 512 * 5, RandomBytes(512 * 2, 11));
                    }}),
     [](const auto& param) { return std::string(param.param.name); });
 
@@ -193,6 +316,126 @@ TEST_F(SqlitePrefsTest, ProcessKilledWhileWritingLeavesAReadableStore)
         // The array was written just after the counter: the same step or the one before.
         EXPECT_TRUE(history[0] == counter || history[0] == counter - 1) << history[0] << " vs " << counter;
         EXPECT_EQ(QueryOne(file, "PRAGMA integrity_check"), "ok");
+    }
+}
+
+// A stop between the writes of a transaction keeps none of them; a finished one keeps all.
+TEST_F(SqlitePrefsTest, AProcessKilledInsideATransactionKeepsNoneOfItsWrites)
+{
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(ready[0]);
+        SqlitePrefs prefs(file);
+        {
+            PrefsTransaction purchase(prefs);
+            prefs.SetInt("coins", 100);
+            prefs.SetIntArray("car0", {0, 0});
+        }
+        PrefsTransaction purchase(prefs);
+        prefs.SetInt("coins", 40);
+        {
+            PrefsTransaction nested(prefs);
+            prefs.SetIntArray("car0", {1, 0});
+        }
+        (void)!write(ready[1], "x", 1);
+        pause();
+        _exit(0);
+    }
+    close(ready[1]);
+    char byte;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    SqlitePrefs prefs(file);
+    EXPECT_EQ(prefs.GetInt("coins"), 100);
+    EXPECT_EQ(prefs.GetIntArray("car0"), (std::vector<int>{0, 0}));
+}
+
+// Runs check in a forked child and gives its exit code; the child's gtest results do not
+// reach this process, so the child answers with a code.
+template <class Check> int InChild(Check check)
+{
+    const pid_t child = fork();
+    if (child == 0) _exit(check());
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+int CountLines(const LogCapture& log, const std::string& fragment)
+{
+    int count = 0;
+    for (const std::string& line : log.Lines()) count += line.find(fragment) != std::string::npos ? 1 : 0;
+    return count;
+}
+
+// A store that stops taking writes keeps what it holds on disk, and the game reads back
+// what it set since, from memory; the log says so once.
+TEST_F(SqlitePrefsTest, AFullDiskOrAReadOnlyFolderKeepsTheSavedStoreAndPlaysOnInMemory)
+{
+    {
+        SqlitePrefs saved(file);
+        saved.SetInt("coins", 390);
+        saved.SetIntArray("car0", {2, 1});
+    }
+    struct Case {
+        const char* name;
+        bool (*simulate)(const std::string& folder, const std::string& file);
+    };
+    const Case cases[] = {
+        // Room for the shared-memory index (32 KiB) and a few journal pages: the first writes
+        // land and a later one fails.
+        {"full disk", [](const std::string&, const std::string&) { return test::LimitFileSizes(40000); }},
+        {"read-only folder", [](const std::string& folder, const std::string&) { return test::LoseWriteAccessTo(folder); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::permissions(dir.path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec);
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+        test::ReadOnlyFolder readOnly(c.name == std::string("read-only folder") ? dir.path : std::string("/nonexistent"));
+        const int code = InChild([&] {
+            if (!c.simulate(dir.path, file)) return test::kCannotSimulate;
+            LogCapture log;
+            SqlitePrefs prefs(file);
+            if (prefs.GetInt("coins") != 390) return 1;
+            for (int i = 0; i < 40; ++i) {
+                PrefsTransaction purchase(prefs);
+                prefs.SetInt("coins", 390 - i);
+                prefs.SetString("note" + std::to_string(i), std::string(300, 'n'));
+            }
+            if (prefs.GetInt("coins") != 351 || prefs.GetString("note39").size() != 300) return 2;
+            if (prefs.GetIntArray("car0") != std::vector<int>{2, 1}) return 3;
+            if (prefs.IsPersistent() || CountLines(log, "prefs: cannot save to") != 1) return 4;
+            if (CountLines(log, "error") != 1) return 5;
+            return 0;
+        });
+        if (code == test::kCannotSimulate) {
+            std::printf("skipped the %s: this process cannot lose write access\n", c.name);
+            continue;
+        }
+        EXPECT_EQ(code, 0);
+        LogCapture log;
+        SqlitePrefs reopened(file);
+        EXPECT_FALSE(log.Contains("damaged"));
+        EXPECT_EQ(QueryOne(file, "PRAGMA integrity_check"), "ok");
+        EXPECT_EQ(reopened.GetIntArray("car0"), (std::vector<int>{2, 1}));
+        // The transactions that landed before the disk filled are whole.
+        const int coins = reopened.GetInt("coins");
+        EXPECT_LE(coins, 390);
+        if (coins < 390) {
+            EXPECT_TRUE(reopened.HasKey("note" + std::to_string(390 - coins)));
+        }
+        EXPECT_FALSE(reopened.HasKey("note" + std::to_string(390 - coins + 1)));
+        reopened.SetInt("coins", 390);
+        reopened.DeleteAll();
+        reopened.SetInt("coins", 390);
+        reopened.SetIntArray("car0", {2, 1});
     }
 }
 
