@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <numbers>
 #include <set>
 
 namespace dh::levelgen {
@@ -398,6 +399,14 @@ Json SectionBuilder::Spawner(const std::string& type, double x) const
     return spawner;
 }
 
+int SectionBuilder::TallestCrateStack(double x) const
+{
+    // A tall stack is a wall to a slow car: none where a level opens, none on a climb.
+    const double climb = (profile.HeightAt(x + 2.0) - profile.HeightAt(x - 2.0)) / 4.0;
+    if (climb > std::tan(12.0 * std::numbers::pi / 180.0)) return 1;
+    return plan.section == 1 ? 2 : 3;
+}
+
 void SectionBuilder::AddCrateStack(Json& group, double x, int count, int& index) const
 {
     const double base = StandY(x + 0.5 * (count - 1), 0.5 * count, 0.5);
@@ -511,7 +520,10 @@ void SectionBuilder::Emit(const Placement& p, Json& obstacles, Json& chests, Jso
     case Feature::Crates: {
         Json group = SceneJson::Object("Crates" + id, 0, 0);
         const int stacks = 1 + static_cast<int>(random.Range(0.0, 1.0 + 2.0 * difficulty));
-        for (int s = 0; s < stacks; ++s) AddCrateStack(group, p.x + s * 3.5, random.Int(1, 3), index);
+        for (int s = 0; s < stacks; ++s) {
+            const double x = p.x + s * 3.5;
+            AddCrateStack(group, x, random.Int(1, TallestCrateStack(x)), index);
+        }
         SceneJson::AddChild(group, Spawner("ObstacleSpawner", p.x));
         if (theme.name == "industrial" || theme.name == "wasteland") {
             // A crane magnet humming over the crate yard.

@@ -60,6 +60,7 @@ private:
     // Height where an object of the given half height stands clear of the road around x.
     double StandY(double x, double halfWidth, double halfHeight) const;
     Json Spawner(const std::string& type, double x) const;
+    int TallestCrateStack(double x) const;
     void AddCrateStack(Json& group, double x, int count, int& index) const;
     Json Zombie(const std::string& kind, const std::string& name, double x);
     std::vector<std::string> WalkerKinds() const;
