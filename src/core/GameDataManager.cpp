@@ -380,8 +380,10 @@ int32_t GameDataManager::GetZombieCoins(int index)
 
 int32_t GameDataManager::CurrentFuel() const { return Prefs::Current().GetInt("CurrentFuel", 100); }
 
+// With the full-tank notification the change plans: one transaction.
 void GameDataManager::SetCurrentFuel(int32_t fuel)
 {
+    PrefsTransaction save;
     Prefs::Current().SetInt("CurrentFuel", std::clamp(fuel, 0, GetTankCapacity()));
     if (onCurrentFuelChanged) onCurrentFuelChanged();
 }

@@ -218,7 +218,9 @@ void FuelController::GrantRegularFuel()
     if (diff <= step) return;
     const int64_t units = (diff.Ticks() - 1) / step.Ticks();
     const DateTime advanced = last + TimeSpan::FromTicks(units * step.Ticks());
-    // The time goes first: the fuel write plans the full-tank notification from it.
+    // The time goes first: the fuel write plans the full-tank notification from it. Both in
+    // one transaction, so a stop between them neither loses nor repeats the units.
+    PrefsTransaction refill;
     SetLastRegularFuelRewardDateTimeToNow(advanced);
     GameDataManager& progress = *GameDataManager::I;
     const int32_t room = progress.GetTankCapacity() - progress.CurrentFuel();
@@ -468,6 +470,8 @@ void FuelController::ConfirmationWindowConfirmClicked()
     if (!canClickConfirm) return;
     canClickConfirm = false;
     if (onboardingInProgress) {
+        // The free refill and the end of the onboarding land together: it is given once.
+        PrefsTransaction refill;
         GameDataManager::I->SetCurrentFuel(GameDataManager::I->GetTankCapacity());
         UpdateUI();
         Onboarding_RefillConfirmClicked();

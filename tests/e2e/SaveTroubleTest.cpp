@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
 
 #include "e2e/RunDeadhills.h"
@@ -141,14 +142,13 @@ TEST_F(SaveTroubleTest, AFullDiskOrAReadOnlyFolderKeepsTheGameRunningAndTheSaveA
         // Others may enter and read; "nobody" writes only the report's folder.
         fs::permissions(dir.path, fs::perms::all);
         fs::remove(report);
-        test::ReadOnlyFolder readOnly(c.readOnly ? data : dir.File("none"));
+        std::optional<test::ReadOnlyFolder> readOnly;
+        if (c.readOnly) readOnly.emplace(data);
         const test::RunResult run = Start("6.0 tap Upgrade_Fuel\n6.6 tap buyButton\n7.4 tap closeButton\n", [&] {
             return c.readOnly ? test::LoseWriteAccessTo(data) : test::LimitFileSizes(1024);
         });
-        if (run.exitCode == test::kCannotSimulate) {
-            std::printf("skipped the %s: this process cannot lose write access\n", c.name);
-            continue;
-        }
+        // The read-only case comes last: where it cannot be made, the test says so and stops.
+        if (run.exitCode == test::kCannotSimulate) GTEST_SKIP() << "cannot make a " << c.name << " here: this user writes anyway";
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(CountOf(run.err, "prefs: cannot save to " + store), 1) << run.err;
         // The notifications' file cannot be written either; it says so once as well.

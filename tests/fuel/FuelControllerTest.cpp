@@ -32,7 +32,8 @@ TEST_F(FuelTank, RefillStepsAreStrictFiveMinutesAndCarryTheRest)
         prefs.SetInt("CurrentFuel", 10);
         const DateTime now = clock.Now();
         SaveLastRefill(now - c.since);
-        Fuel().GrantRegularFuel();
+        // The units and the moved refill time land together, or a stop could repeat them.
+        EXPECT_EQ(test::CommitsOf(prefs, [&] { Fuel().GrantRegularFuel(); }), c.units > 0 ? 1 : 0) << c.what;
         EXPECT_EQ(CurrentFuel(), 10 + c.units) << c.what;
         EXPECT_EQ(LastRefillText(), Text(now - c.carried)) << c.what;
     }
@@ -211,7 +212,7 @@ TEST_F(FuelTank, TheOnboardingRefillsOnceForFree)
     Settle(2.0f);
     ASSERT_TRUE(Fuel().IsConfirmationWindowOpen());
     EXPECT_EQ(Fuel().confirmWindow_buttonText->text, TextManager::INGAME_STUFF_7);
-    Tap("confirmButton");
+    EXPECT_EQ(test::CommitsOf(prefs, [&] { Tap("confirmButton"); }), 1) << "the free fuel and the onboarding's end together";
     Settle(2.0f);
     EXPECT_EQ(CurrentFuel(), 100);
     EXPECT_EQ(BalanceManager::gems, 0);

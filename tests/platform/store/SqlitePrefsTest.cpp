@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <fstream>
 #include <sstream>
@@ -385,22 +386,20 @@ TEST_F(SqlitePrefsTest, AFullDiskOrAReadOnlyFolderKeepsTheSavedStoreAndPlaysOnIn
     }
     struct Case {
         const char* name;
-        bool (*simulate)(const std::string& folder, const std::string& file);
+        bool readOnly;  // else a full disk
     };
-    const Case cases[] = {
-        // Room for the shared-memory index (32 KiB) and a few journal pages: the first writes
-        // land and a later one fails.
-        {"full disk", [](const std::string&, const std::string&) { return test::LimitFileSizes(40000); }},
-        {"read-only folder", [](const std::string& folder, const std::string&) { return test::LoseWriteAccessTo(folder); }},
-    };
-    for (const Case& c : cases) {
+    // Room for the shared-memory index (32 KiB) and a few journal pages: the first writes land
+    // and a later one fails.
+    constexpr rlim_t kFullDiskBytes = 40000;
+    for (const Case c : {Case{"full disk", false}, Case{"read-only folder", true}}) {
         SCOPED_TRACE(c.name);
         fs::permissions(dir.path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                       fs::perms::others_read | fs::perms::others_exec);
         fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
-        test::ReadOnlyFolder readOnly(c.name == std::string("read-only folder") ? dir.path : std::string("/nonexistent"));
+        std::optional<test::ReadOnlyFolder> readOnly;
+        if (c.readOnly) readOnly.emplace(dir.path);
         const int code = InChild([&] {
-            if (!c.simulate(dir.path, file)) return test::kCannotSimulate;
+            if (!(c.readOnly ? test::LoseWriteAccessTo(dir.path) : test::LimitFileSizes(kFullDiskBytes))) return test::kCannotSimulate;
             LogCapture log;
             SqlitePrefs prefs(file);
             if (prefs.GetInt("coins") != 390) return 1;
@@ -415,10 +414,8 @@ TEST_F(SqlitePrefsTest, AFullDiskOrAReadOnlyFolderKeepsTheSavedStoreAndPlaysOnIn
             if (CountLines(log, "error") != 1) return 5;
             return 0;
         });
-        if (code == test::kCannotSimulate) {
-            std::printf("skipped the %s: this process cannot lose write access\n", c.name);
-            continue;
-        }
+        // The read-only case comes last: where it cannot be made, the test says so and stops.
+        if (code == test::kCannotSimulate) GTEST_SKIP() << "cannot make a " << c.name << " here: this user writes anyway";
         EXPECT_EQ(code, 0);
         LogCapture log;
         SqlitePrefs reopened(file);
