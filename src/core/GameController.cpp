@@ -1,5 +1,7 @@
 #include "core/GameController.h"
 
+#include <algorithm>
+
 #include "core/AchievementsManager.h"
 #include "core/BalanceManager.h"
 #include "core/GameDataManager.h"
@@ -94,9 +96,17 @@ void GameController::RunStartUp()
 // guided garage visit something to spend. The balance is saved with its next change.
 void GameController::ApplyTutorialCoinFloor()
 {
-    if (!GameDataManager::ShowTutorial() || BalanceManager::coins >= tutorialCoinFloor) return;
-    BalanceManager::coins = tutorialCoinFloor;
+    const int floor = TutorialCoinFloor();
+    if (!GameDataManager::ShowTutorial() || BalanceManager::coins >= floor) return;
+    BalanceManager::coins = floor;
     if (GameDataManager::I) GameDataManager::I->ResetUpgradeLevels();
+}
+
+int GameController::TutorialCoinFloor()
+{
+    const GameDataManager* progress = GameDataManager::I;
+    if (!progress) return tutorialCoinFloor;
+    return std::max(tutorialCoinFloor, progress->gameData.GetUpgradePrice(progress->CarID(), CarUpgrade::Fuel, 0));
 }
 
 std::string GameController::SectionSceneName(int levelID, int sectionID)

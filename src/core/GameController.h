@@ -43,6 +43,9 @@ public:
     static std::string CurrentSectionScene();
     static constexpr const char* tutorialScene = "lvl_tutorial";
     static constexpr int tutorialCoinFloor = 50;
+    // What a tutorial start leaves at least: the floor, or the first Fuel step of the
+    // current car when that costs more, so the guided garage visit can always buy it.
+    static int TutorialCoinFloor();
 
 private:
     static void ApplyTutorialCoinFloor();

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "hud/LevelMusicController.h"
+#include "menu/MenuMusicController.h"
 #include "platform/math/Mathf.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
@@ -34,9 +35,11 @@ void ReadOptionalEase(PropertyReader& reader, std::string_view name, std::option
     }
 }
 
+// The menu's audio while the menu is loaded, else the level's.
 void PlayCoinSound()
 {
-    if (LevelMusicController::I) LevelMusicController::I->PlayCoinSound();
+    if (MenuMusicController::I) MenuMusicController::I->PlayCoinSound();
+    else if (LevelMusicController::I) LevelMusicController::I->PlayCoinSound();
 }
 
 } // namespace

@@ -57,9 +57,11 @@ void DriveButton::OnPointerUp(PointerEventData& data)
     Refresh();
 }
 
+// A button that takes no touches (the tutorial's turbo before it is taught) takes no keys.
 void DriveButton::Refresh()
 {
-    const bool now = gameObject().activeInHierarchy() && (!fingers.empty() || virtualHeld);
+    const bool takesInput = !targetGraphic || targetGraphic->raycastTarget;
+    const bool now = gameObject().activeInHierarchy() && takesInput && (!fingers.empty() || virtualHeld);
     if (now == held) return;
     held = now;
     ShowHeld();

@@ -26,7 +26,7 @@ public:
 
     bool IsHeld() const { return held; }
     // Goes down for a control already held when the button came (a key or a script's first
-    // line held while the section loaded).
+    // line held while the section loaded) or when it began to take input again.
     void Sync() { Refresh(); }
 
     void ReadProperties(PropertyReader& reader) override;

@@ -49,6 +49,7 @@ namespace {
 
 constexpr float kFaderAlpha = 0.75f;
 constexpr float kWindowFaderAlpha = 0.65f;
+constexpr float kGasHintDelay = 0.5f;
 constexpr Vector2 kChestWindowAway{0.0f, 1500.0f};
 
 LevelMusicController* Music() { return LevelMusicController::I; }
@@ -235,6 +236,8 @@ void LevelUIController::Init()
     if (!GameDataManager::ShowTutorial()) CountChests();
     ShowCarParts();
     ShowTurboTutorial();
+    // The first thing the tutorial asks: hold the gas (a gas already held ends it at once).
+    if (GameDataManager::ShowTutorial()) AnimateTextWithFade(kGasHintDelay, gasButton ? gasButton->gameObject().rectTransform() : nullptr, gasHoldText);
     // A control held while the section loaded drives the car once it stands at the start.
     for (const Control& control : Controls()) {
         if (control.button) {
@@ -345,10 +348,47 @@ void LevelUIController::ShowCarParts()
     const bool turbo = car && car->turbo && car->turbo->activeSelf();
     const bool gun = car && car->gun && car->gun->gameObject().activeSelf();
     if (turboButton) turboButton->gameObject().SetActive(turbo);
+    if (turbo && GameDataManager::ShowTutorial()) HideTurboButton();
     SetActive(bulletBar, gun);
     if (bulletCounterText) bulletCounterText->gameObject().SetActive(gun);
     if (gun) UpdateBulletCounterText(car->gun->bullets);
 }
+
+std::vector<UIImage*> LevelUIController::TurboButtonImages() const
+{
+    std::vector<UIImage*> images;
+    if (turboButton) turboButton->gameObject().GetComponentsInChildren(images, true);
+    return images;
+}
+
+void LevelUIController::HideTurboButton()
+{
+    for (UIImage* image : TurboButtonImages()) {
+        image->color.a = 0.0f;
+        image->raycastTarget = false;
+    }
+}
+
+void LevelUIController::RevealTurboButton(float seconds)
+{
+    for (UIImage* image : TurboButtonImages()) {
+        WTween::Fade(*image, 1.0f, seconds).SetUpdate(true);
+        image->raycastTarget = true;
+    }
+    if (turboButton) turboButton->Sync();
+}
+
+Text* LevelUIController::HoldText(std::string_view control) const
+{
+    if (control == "gas") return gasHoldText;
+    if (control == "turbo") return turboHoldText;
+    if (control == "left") return leftTurnHoldText;
+    if (control == "right") return rightTurnHoldText;
+    return nullptr;
+}
+
+void LevelUIController::ShowHoldHint(std::string_view control) { AnimateText(HoldText(control)); }
+void LevelUIController::HideHoldHint(std::string_view control) { StopTextAnimation(HoldText(control)); }
 
 void LevelUIController::ShowTurboTutorial()
 {
@@ -440,18 +480,24 @@ void LevelUIController::TurboDown()
     if (CarController* car = Car()) car->TurboDown();
 }
 
+// The turbo cancels the gas while it burns; a gas still held drives on once it is let go.
 void LevelUIController::TurboUp()
 {
-    if (CarController* car = Car()) car->TurboUp();
+    CarController* car = Car();
+    if (!car) return;
+    car->TurboUp();
+    if (gasButton && gasButton->IsHeld()) car->GasDown();
 }
 
 void LevelUIController::TurnLeft()
 {
+    if (GameDataManager::ShowTutorial()) StopTextAnimation(leftTurnHoldText);
     if (CarController* car = Car()) car->RotateLeftDown();
 }
 
 void LevelUIController::TurnRight()
 {
+    if (GameDataManager::ShowTutorial()) StopTextAnimation(rightTurnHoldText);
     if (CarController* car = Car()) car->RotateRightDown();
 }
 
@@ -749,16 +795,18 @@ void LevelUIController::AnimateTextWithFade(float delay, RectTransform* buttonRT
     HudMotion::PulseIn(text, 0.3f);
     HudMotion::LiftOverFader(buttonRT, true);
     if (tutorialFader) {
+        WTween::Kill(TweenTag(*tutorialFader));
         tutorialFader->color.a = 0.0f;
-        UIImage* image = tutorialFader;
-        WTween::DelayedCall(delay, [image] { HudMotion::Fade(image, kWindowFaderAlpha, 0.4f); }).SetUpdate(true);
+        HudMotion::Fade(tutorialFader, kWindowFaderAlpha, 0.4f, delay);
     }
 }
 
+// A hint ended before its fader's delay ran out must not bring the fader up after all.
 void LevelUIController::StopTextAnimationWithFade(RectTransform* buttonRT, Text* text)
 {
     HudMotion::PulseOut(text, 0.2f);
     HudMotion::LiftOverFader(buttonRT, false);
+    if (tutorialFader) WTween::Kill(TweenTag(*tutorialFader));
     HudMotion::Fade(tutorialFader, 0.0f, 0.4f);
 }
 

@@ -143,6 +143,12 @@ public:
     void StopTextAnimationWithFade(RectTransform* buttonRT, Text* text);
     void SlowMotionEffect();
     void StopSlowMotionEffect();
+    // The tutorial's turbo button waits invisible and untouchable until the car reaches
+    // the turbo hint; then it fades in and takes touches and keys.
+    void RevealTurboButton(float seconds);
+    // The pulsing "hold" over one control's button ("gas", "turbo", "left", "right").
+    void ShowHoldHint(std::string_view control);
+    void HideHoldHint(std::string_view control);
 
     // Sound settings of the pause window.
     void MusicButtonPressed(bool silent);
@@ -168,6 +174,9 @@ private:
     void SetSoundSettings();
     void CountChests();
     void ShowCarParts();
+    void HideTurboButton();
+    std::vector<UIImage*> TurboButtonImages() const;
+    Text* HoldText(std::string_view control) const;
     void ShowTurboTutorial();
     void UpdateDistanceBar();
     void UpdateGhostMarker();

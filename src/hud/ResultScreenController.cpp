@@ -491,10 +491,9 @@ void ResultScreenController::BackToGarageFromResultScreen()
     });
 }
 
-// Leaving the tutorial's results ends the tutorial phase, as the menu's play button will.
+// The tutorial phase goes on into the garage's guided visit; the menu's play button ends it.
 void ResultScreenController::LeaveForMenu()
 {
-    if (GameDataManager::ShowTutorial()) GameDataManager::SetTutorial(false);
     SceneController::LoadScene(SceneController::menuScene, SceneController::LoadingScene::GameToMenu);
 }
 

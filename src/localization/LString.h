@@ -161,6 +161,7 @@ namespace dh {
     X(CHESTS_COLLECTED, "Chests collected") \
     X(CHEST_WINDOW_COLLECT, "Collect all to recieve reward") \
     X(CHEST_WINDOW_TRACK, "Track your progress on the map") \
+    X(MAP_SWIPE, "Swipe to see every level") \
     X(QUEST_MAIN, "Collect quest points for rewards!") \
     X(QUEST_DISTANCE, "Drive (x)m") \
     X(QUEST_SPEED, "Achieve speed (x)") \

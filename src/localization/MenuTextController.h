@@ -23,6 +23,7 @@ public:
     Text* mapText = nullptr;
     Text* tutorialGarageText = nullptr;
     Text* mapGarageText = nullptr;
+    Text* mapSwipeText = nullptr;
     Text* questsTitle = nullptr;
     Text* quitHeaderText = nullptr;
     Text* quitQuestionText = nullptr;
@@ -44,6 +45,7 @@ public:
     Text* shopHugePackHeader = nullptr;
     Text* shopGemsHugePackHeader = nullptr;
     Text* shopButtonText = nullptr;
+    Text* resetProgressText = nullptr;
     Text* notEnoughCashShopButtonText = nullptr;
     Text* shopNotEnoughGemsShopBtn = nullptr;
     Text* nextInTextBonus = nullptr;

@@ -125,6 +125,7 @@ namespace dh {
     UPPER(claim, CLAIM) \
     UPPER(coins, COINS) \
     UPPER(activate, ACTIVATE) \
+    UPPER(mapSwipeText, MAP_SWIPE) \
     UPPER(noInternetText, NO_INTERNET) \
     UPPER(noInternetDealsText, NO_INTERNET_DEALS) \
     UPPER(viewAdToDoubleReward, VIEWADTORECEIVEREWARD) \

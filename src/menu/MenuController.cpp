@@ -42,6 +42,7 @@
 #include "quests/QuestWindow.h"
 #include "run/CameraShake.h"
 #include "shop/StoreController.h"
+#include "tutorial/TutorialManager.h"
 
 namespace dh {
 
@@ -317,12 +318,13 @@ void MenuController::EnterTutorial()
     if (tutorialLevelFinishedText) tutorialLevelFinishedText->text = TextManager::levelCompletedText;
     if (playBtn) playBtn->interactable = false;
     if (mapBtn) mapBtn->interactable = false;
-    if (windowFader2) UIAnimation::FadeInImage(*windowFader2, FaderColor(*windowFader2), 0.0f, faderAlpha);
+    // The garage goes dark through the tutorial's own layer, which leaves a hole for the card.
     if (UpgradePanelController::I) {
         for (UpgradeUIObject* card : UpgradePanelController::I->upgradeUIObjects) {
             if (card && card->inverseMask) card->inverseMask->SetActive(card == tutorialUpgradeUIOBject);
         }
     }
+    if (TutorialManager::I) TutorialManager::I->Step_StartJumpingUpgradeCard();
     if (!tutorialGarageBtn) return;
     tutorialGarageBtn->onClick.AddListener([this] { TutorialLevelImgOut(0.2f); });
     GameObject* button = &tutorialGarageBtn->gameObject();

@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
+#include "tutorial/TutorialManager.h"
 
 namespace dh {
 
@@ -145,6 +146,7 @@ void UpgradeUIObject::OnClick()
         for (UpgradeUIObject* card : panel->upgradeUIObjects) {
             if (card && card->inverseMask) card->inverseMask->SetActive(card == this);
         }
+        if (TutorialManager::I) TutorialManager::I->Step_StartJumpingUpgradeBuyButton();
     }
     const int kind = static_cast<int>(carUpgrade);
     if (panel->activeUpgrade == -1) {

@@ -21,6 +21,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
 #include "presentation/UIAnimation.h"
+#include "tutorial/TutorialManager.h"
 
 namespace dh {
 
@@ -216,6 +217,7 @@ void UpgradeWindow::BuyUpgrade()
         panel->activeUpgrade = -1;
         HideUpgradeWindow(0.0f, false);
         if (menu->windowFader2) menu->windowFader2->raycastTarget = false;
+        if (TutorialManager::I) TutorialManager::I->Step_StartJumpingPlayButton();
     }
     ++purchasedUpgrades[carUpgrade];
     SetBuyButton();

@@ -151,7 +151,8 @@ void LevelController::SetUpRun()
     carController->SetCar();
     carController->SetWheelParticlesColor(levelData.groundParticlesGradient);
     if (startPosition) car->transform().SetPosition(startPosition->position());
-    BeginGhost();
+    // The tutorial keeps no best run, so it races no ghost and records none.
+    if (!GameDataManager::ShowTutorial()) BeginGhost();
 
     if (camerafollow) camerafollow->Init();
     if (levelUIController) levelUIController->Init();
@@ -420,7 +421,8 @@ ResultScreenData LevelController::GetResultData() const
     const GameData& table = progress.gameData;
     const int level = progress.LevelID();
     ResultScreenData data;
-    data.sectionLength = table.GetSectionDistance(level, progress.SectionID());
+    // The tutorial's course is its own length, not that of the section the progress points at.
+    data.sectionLength = GameDataManager::ShowTutorial() ? std::fabs(FinishX() - StartX()) : table.GetSectionDistance(level, progress.SectionID());
     data.bestDistance = bestDistance;
     data.distance = distance;
     data.zombiesHit = zombiesHit;

@@ -4,10 +4,13 @@
 
 namespace dh {
 
-// The tutorial area where the turbo button appears; fires once.
+// The tutorial area before the climb where the turbo helps: the first body to enter it
+// slows the game down, shows the turbo button and points at it. Fires once.
 class TurboTutorialTrigger : public Component {
 public:
     void ReadProperties(PropertyReader& reader) override;
+    void Awake() override;
+    void OnTriggerEnter2D(Collider2D& other) override;
 
     bool triggered = false;
     Vector2 size{2.0f, 2.0f};

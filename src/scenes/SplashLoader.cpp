@@ -35,7 +35,9 @@ void SplashLoader::Awake() { TextManager::InitLanguage(); }
 
 void SplashLoader::Start()
 {
-    GameDataManager::LoadTutorial();
+    // Where the start-up objects came first, their start-up has already erased the store
+    // of a pending tutorial; erasing it again would wipe what they wrote since (the quests).
+    if (!GameController::I) GameDataManager::LoadTutorial();
     Application::SetTargetFrameRate(FrameRateForMemory(Application::SystemMemorySize()));
     Time::fixedDeltaTime = physicsStep;
     StartCoroutine(LogoAnimation());

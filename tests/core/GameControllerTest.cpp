@@ -3,6 +3,8 @@
 #include "platform/loop/GameLoop.h"
 #include "platform/scene/SceneCatalog.h"
 
+#include <algorithm>
+
 using namespace dh;
 
 namespace {
@@ -17,10 +19,13 @@ protected:
     std::vector<std::string> loaded;
 };
 
-TEST_F(GameControllerTest, TutorialStartGetsACoinFloorAndNoUpgrades)
+// The floor is 50, or the first Fuel step when that costs more: the guided garage visit
+// must be able to buy it whatever the tutorial run earned.
+TEST_F(GameControllerTest, TutorialStartGetsACoinFloorThatBuysTheFirstFuelStepAndNoUpgrades)
 {
     GameController::CreatePersistentObjects();
-    EXPECT_EQ(BalanceManager::coins, 50);
+    const int firstFuelStep = GameDataManager::I->gameData.GetUpgradePrice(0, CarUpgrade::Fuel, 0);
+    EXPECT_EQ(BalanceManager::coins, std::max(50, firstFuelStep));
     EXPECT_EQ(GameDataManager::I->GetTotalUpgrades(0), 0);
     EXPECT_EQ(prefs.GetIntArray("car11"), std::vector<int>(8, 0));
     // Saved with the next change, not at once.

@@ -53,6 +53,27 @@ TEST_F(HudTest, TwoFingersHoldGasAndLeanAtOnceAndAKeyLetGoKeepsTheFingerDown)
     EXPECT_FALSE(Hud().gasButton->IsHeld());
 }
 
+// The turbo cancels the gas while it burns; the finger still on the gas drives on after.
+TEST_F(HudTest, LettingGoOfTheTurboWithTheGasStillHeldDrivesOn)
+{
+    GameDataManager::I->IncreaseCarUpdateLevel(0, CarUpgrade::Turbo, 1);
+    LoadSection(1, 1);
+    Seconds(1.5f);
+    FingerDown(0, *Hud().gasButton);
+    Step(1);
+    FingerDown(1, *Hud().turboButton);
+    Step(1);
+    EXPECT_EQ(Car().direction, 0);
+    FingerUp(1, *Hud().turboButton);
+    Step(1);
+    EXPECT_EQ(Car().direction, 1);
+    FingerUp(0, *Hud().gasButton);
+    FingerDown(1, *Hud().turboButton);
+    FingerUp(1, *Hud().turboButton);
+    Step(2);
+    EXPECT_EQ(Car().direction, 0) << "no gas held, none resumed";
+}
+
 TEST_F(HudTest, BannerRepeatsAndFadesByKindAndNeverShowsAfterTheRun)
 {
     LoadSection(1, 1);
@@ -344,6 +365,25 @@ TEST_F(HudTest, TutorialHintLiftsItsButtonOverTheDimAndTheFirstPressEndsIt)
     hud.TurboDown();  // the turbo press ends the slow motion
     Seconds(0.5f);
     EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
+    GameDataManager::SetTutorial(false);
+}
+
+// A pause over a hint covers the bright button too: a touch there must not drive the car
+// (nor end the tutorial's slow motion under the pause window).
+TEST_F(HudTest, ThePauseWindowCoversAButtonLiftedOverTheTutorialDim)
+{
+    LoadSection(1, 1);
+    GameDataManager::SetTutorial(true);
+    LevelUIController& hud = Hud();
+    Seconds(1.5f);
+    hud.AnimateTextWithFade(0.0f, hud.gasButton->gameObject().rectTransform(), hud.gasHoldText);
+    hud.CallPauseMenu();
+    Seconds(0.6f);
+    FingerDown(0, *hud.gasButton);
+    Step(1);
+    EXPECT_FALSE(hud.gasButton->IsHeld());
+    EXPECT_EQ(Car().direction, 0);
+    FingerUp(0, *hud.gasButton);
     GameDataManager::SetTutorial(false);
 }
 

@@ -170,6 +170,8 @@ TEST_F(LevelControllerTest, CoinsOfARun)
     EXPECT_EQ(tutorial.zombieCoins, 3);
     EXPECT_EQ(tutorial.chestCoins, 3);
     EXPECT_EQ(tutorial.totalCoins, 41);
+    // Its bar measures its own course, not the section the progress points at.
+    EXPECT_FLOAT_EQ(tutorial.sectionLength, run.finishPosition->position().x - run.startPosition->position().x);
     GameDataManager::SetTutorial(false);
 
     // Every chest of the level found before: a flat 100 whatever this run broke.

@@ -124,9 +124,11 @@ TEST_F(SceneLoadingTest, TheSplashStartsTheTutorialOnAFreshInstallAndTheMenuAfte
 {
     prefs.SetInt("LastTip", 4);  // erased with the rest while the tutorial is pending
     StartGame();
+    prefs.SetInt("writtenByStartUp", 1);  // the start-up's erase was the one; the splash keeps this
     SceneManager::LoadScene("splash");
     ASSERT_TRUE(RunUntil(GameController::tutorialScene));
     EXPECT_FALSE(prefs.HasKey("LastTip"));
+    EXPECT_TRUE(prefs.HasKey("writtenByStartUp"));
     EXPECT_FLOAT_EQ(Time::fixedDeltaTime, SplashLoader::physicsStep);
     EXPECT_FALSE(TextManager::playText.empty());
 

@@ -197,9 +197,9 @@ Json SectionBuilder::Build()
     profile.AddHills(hillRandom, hills, hillsFrom);
     profile.Flatten(-behindStart, hillsFrom);
     profile.StartAtZero();
-    if (plan.level == 0) profile.AddMound(plan.length * 0.55 + 6.0, plan.length * 0.55 + 40.0, 4.0);
     profile.CapClimbs(std::min(hills.climbDegrees + 2.0, maxClimbDegrees));
-    PlanFeatures();
+    if (plan.level == 0) PlanTutorial();
+    else PlanFeatures();
     profile.Flatten(plan.length - 12.0, plan.length + runOut);
     profile.CapClimbs(std::min(hills.climbDegrees + 3.0, maxClimbDegrees));
 
@@ -218,7 +218,7 @@ Json SectionBuilder::Build()
     for (Json* group : {&obstacles, &chests, &zombies, &hazards}) {
         if (group->contains("children")) objects.push_back(std::move(*group));
     }
-    if (plan.level == 0) objects.push_back(BuildTurboHint());
+    if (plan.level == 0) objects.push_back(BuildTutorialHints());
     if (theme.winter) objects.push_back(BuildLights());
     if (theme.winter) {
         Json snow = SceneJson::Object("Snow", 0, 10);
@@ -347,15 +347,6 @@ Json SectionBuilder::BuildProps()
         SceneJson::AddChild(props, std::move(prop));
     }
     return props;
-}
-
-Json SectionBuilder::BuildTurboHint() const
-{
-    // Just before the tutorial's steepest climb, where the turbo helps.
-    const double x = plan.length * 0.55;
-    Json hint = SceneJson::Object("TurboTutorial", x, profile.HeightAt(x) + 5.0, triggerLayer);
-    SceneJson::AddComponent(hint, "TurboTutorialTrigger")["size"] = Json::array({2, 10});
-    return hint;
 }
 
 Json SectionBuilder::BuildLights() const

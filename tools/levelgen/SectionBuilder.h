@@ -47,6 +47,7 @@ private:
     double FeatureWidth(Feature feature);
     void ShapeRoad(Placement& placement);
     void PlanFeatures();
+    void PlanTutorial();
 
     Json BuildSettings() const;
     Json BuildTrack() const;
@@ -54,7 +55,7 @@ private:
     Json BuildBackground() const;
     Json BuildProps();
     Json BuildLights() const;
-    Json BuildTurboHint() const;
+    Json BuildTutorialHints() const;
     void Emit(const Placement& placement, Json& obstacles, Json& chests, Json& zombies, Json& hazards);
 
     // Height where an object of the given half height stands clear of the road around x.

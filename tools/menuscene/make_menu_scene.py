@@ -89,12 +89,12 @@ def label(name, t, size, r, color=None, align=1, **extra):
 
 
 def button(name, r, sprite="ui/button_sand", caption=None, caption_size=56, icon=None, icon_size=None, active=True,
-           sliced=True, children=None, color=None):
+           sliced=True, children=None, color=None, caption_rect=None):
     parts = []
     if icon:
         parts.append(obj("Icon", rect((0, 0), icon_size or (r["sizeDelta"][1] * 0.7,) * 2), [img(icon)]))
     if caption is not None:
-        parts.append(label(name + "Text", caption, caption_size, stretch(12), autoSize=True, fontSizeMin=24))
+        parts.append(label(name + "Text", caption, caption_size, caption_rect or stretch(12), autoSize=True, fontSizeMin=24))
     picture = img(sprite, color, True, **({"imageType": 1, "border": 40} if sliced else {}))
     return obj(name, r, [picture, {"type": "Button"}, {"type": "ButtonTween"}], parts + (children or []), active)
 
@@ -241,7 +241,10 @@ def garage_canvas(car_sizes):
         {"type": "KeyframeAnimation", "clips": [{"name": "puff", "alpha": [[0, 0], [0.15, 0.9], [1.4, 0]],
                                                    "scale": [[0, 0.6, 0.6], [1.4, 1.25, 1.15]]}]}], active=False)
     return obj("GarageCanvas", {}, [{"type": "Canvas", "matchWidthOrHeight": 1, "sortingOrder": 0}], [
-        obj("GarageBG", rect((0, 0), (1960, 1110)), [img("menu/garage_bg")]),
+        # The plank wall carries on past the picture's edges for screens wider than 16:9.
+        obj("GarageBG", rect((0, 0), (1960, 1110)), [img("menu/garage_bg")], [
+            obj("WallLeft", rect((0, 0), (392, 0), (0, 0), (0, 1), (1, 0.5)), [img("menu/garage_wall")]),
+            obj("WallRight", rect((0, 0), (392, 0), (1, 0), (1, 1), (0, 0.5)), [img("menu/garage_wall")])]),
         floor,
         obj("Cars", stretch(), [], cars),
         smoke])
@@ -286,23 +289,33 @@ def bar_canvas():
                children=store_button_extras()),
         quest_ui.quests_button(HELPERS)])
     cards = [upgrade_card(k) for k in range(8)]
-    upgrade_bar = obj("UpgradeBar", rect((0, 0), (0, 400), (0, 0), (1, 0), (0.5, 0)), [
+    # A little above the screen's edge, so the cards' frames and prices are whole.
+    upgrade_bar = obj("UpgradeBar", rect((0, 18), (0, 400), (0, 0), (1, 0), (0.5, 0)), [
         {"type": "HorizontalLayoutGroup", "spacing": 14, "paddingLeft": 70, "paddingTop": 140},
         {"type": "UpgradeBarWideRatioer"},
         {"type": "UpgradePanelController", "previewUIObject": "/WindowCanvas/UpgradeWindow/Window/Preview",
          "upgradeUIObjectHLG": ".", "upgradeUIObjects": [f"Upgrade_{k}" for k in KINDS]}], cards)
     play = obj("PlayBg", rect((-330, 205), (470, 190), (1, 0), (1, 0), (0.5, -0.55)), [], [
+        # Captions keep clear of the icons: longer words shrink instead of running under them.
         button("playBtn", stretch(), "ui/button_green", caption="PLAY", caption_size=84,
+               caption_rect=rect((-45, 0), (-110, -24), (0, 0), (1, 1)),
                children=[obj("PlayIcon", rect((-48, 0), (80, 80), (1, 0.5), (1, 0.5)), [img("menu/icon_play")])]),
         obj("PlaySpotlight", stretch(-30), [img("ui/glow", "#FFF3C040")], active=False)])
     mapb = obj("MapBg", rect((300, 205), (400, 170), (0, 0), (0, 0), (0.5, -0.6)), [], [
         button("mapBtn", stretch(), "ui/button_sand", caption="MAP", caption_size=72,
+               caption_rect=rect((55, 0), (-130, -24), (0, 0), (1, 1)),
                children=[obj("MapIcon", rect((60, 0), (96, 96), (0, 0.5), (0, 0.5)), [img("menu/icon_map")])]),
         pass_layout.garage_lamp(ui())])
     return obj("BarCanvas", {}, [{"type": "Canvas", "matchWidthOrHeight": 1, "sortingOrder": 1}], [
         garage_shop_button(), fader("windowFader2"),
         obj("fullScreenButton", stretch(), [img("ui/white", "#00000000", True), {"type": "Button"}], active=False),
-        top, play, mapb, fuel_ui.gauge(HELPERS), upgrade_bar])
+        top, play, mapb, fuel_ui.gauge(HELPERS), upgrade_bar, tutorial_spotlight()])
+
+
+def tutorial_spotlight():
+    """The first garage visit's dark layer over the whole bar, with a hole the tutorial moves over what it points at."""
+    return obj("TutorialSpotlight", rect((0, 0), (10, 10)), [{"type": "Mask", "inverse": True}], [
+        obj("Dark", rect((0, 0), (20000, 20000)), [img("ui/white", "#00000000", True)])], active=False)
 
 
 def level_themes():
@@ -424,8 +437,10 @@ def map_canvas(car_sizes):
         {"type": "KeyframeAnimation", "playAutomatically": False,
          "clips": [{"name": "swipe", "loop": True, "position": [[0, 260, -60], [0.3, 260, -60], [1.3, -260, -60], [1.8, -260, -60]],
                     "alpha": [[0, 0], [0.25, 1], [1.4, 1], [1.8, 0]]}]}])
+    hint = obj("Hint", rect((0, 150), (1100, 110)), [img("ui/panel", "#1E140EE6", imageType=1, border=40)], [
+        label("mapSwipeText", "SWIPE TO SEE EVERY LEVEL", 52, stretch(16), SAND, autoSize=True, fontSizeMin=26)])
     tutorial = obj("MapTutorial", stretch(), [{"type": "CanvasGroup", "blocksRaycasts": False, "interactable": False}],
-                   [hand], active=False)
+                   [hint, hand], active=False)
     chest_text = obj("ChestTextTemplate", rect((0, 0), (170, 46)), [
         text("0/0 <sprite=0>", 34, iconSet=["hud/icon_chest"])], active=False)
     mapc = {"type": "MapController", "map": "Map", "itemsVisibleAtOnce": 3, "canvas": ".", "mapFader": "Map/mapFader",
@@ -451,8 +466,9 @@ def map_canvas(car_sizes):
             tutorial,
             chest_text,
             fader("mapFader"),
-            button("mapGarageBtn", rect((-300, 110), (440, 150), (1, 0), (1, 0)), "ui/button_green", caption="GARAGE",
-                   caption_size=66)])])
+            # Under the cards' bottom edge (150 above the screen's), so no chest panel hides behind it.
+            button("mapGarageBtn", rect((-300, 78), (440, 124), (1, 0), (1, 0)), "ui/button_green", caption="GARAGE",
+                   caption_size=62)])])
 
 
 def window_panel(name, size, children, hidden_y=900, anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
@@ -826,11 +842,13 @@ def menu_object():
     texts = {"type": "MenuTextController", "playText": "/BarCanvas/PlayBg/playBtn/playBtnText", "mapText": "/BarCanvas/MapBg/mapBtn/mapBtnText",
              "tutorialGarageText": "/WindowCanvas/tutorialLevelFinishedImg/tutorialGarageBtn/tutorialGarageBtnText",
              "mapGarageText": "/MapCanvas/Map/mapGarageBtn/mapGarageBtnText",
+             "mapSwipeText": "/MapCanvas/Map/MapTutorial/Hint/mapSwipeText",
              "quitHeaderText": "/WindowCanvas/quitWindow/Header/quitHeaderText",
              "quitQuestionText": "/WindowCanvas/quitWindow/quitQuestionText",
              "quitYesButtonText": "/WindowCanvas/quitWindow/quitYesBtn/quitYesBtnText",
              "quitNoButtonText": "/WindowCanvas/quitWindow/quitNoBtn/quitNoBtnText",
              "notEnoughCashShopButtonText": "/WindowCanvas/notEnoughBalanceWindow/notEnoughBalanceShopBtn/notEnoughBalanceShopBtnText",
+             "resetProgressText": "/WindowCanvas/settingsWindow/resetProgressBtn/resetProgressBtnText",
              **SHOP_TEXTS}
     texts.update(fuel_ui.texts())
     texts.update(quest_ui.texts())
@@ -840,7 +858,8 @@ def menu_object():
         {"type": "MenuMusicController", "musicSource": "Music", "soundSource": "Sound"},
         {"type": "UpgradeSpritesManager", "upgradeSprites": sprites, "defaultSprites": [f"menu/icon_{i}" for i in ICONS]},
         texts,
-        fuel_ui.controller(HELPERS)], [
+        fuel_ui.controller(HELPERS),
+        {"type": "TutorialManager", "spotlight": "/BarCanvas/TutorialSpotlight", "dark": "/BarCanvas/TutorialSpotlight/Dark"}], [
         obj("Music", None, [{"type": "AudioSource", "clip": "menuMusic", "loop": True, "group": "music", "volume": 0}]),
         obj("Sound", None, [{"type": "AudioSource", "group": "effects"}])])
 

@@ -11,7 +11,7 @@ CARD_CENTRE_IN_STRIP = 30
 # The bundle runs along the seam between the card's picture and its chest panel; the activate
 # button hangs in the strip's margin under the current card.
 PANEL_Y_ON_CARD = -167
-ACTIVATE_Y_ON_CARD = -372
+ACTIVATE_Y_ON_CARD = -410
 
 
 def card_display(ui, car):
