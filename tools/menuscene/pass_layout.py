@@ -41,9 +41,10 @@ def card_display(ui, car):
 
 def activate_button(ui):
     """In the card strip, outside its layout: the manager moves it beside the current card."""
-    b = ui.button("activateButton", ui.rect((300 + 23 + 120, CARD_CENTRE_IN_STRIP + ACTIVATE_Y_ON_CARD), (240, 60), (0, 0.5), (0, 0.5)),
+    # Wide enough for the longest language's word beside the badge.
+    b = ui.button("activateButton", ui.rect((300 + 23 + 140, CARD_CENTRE_IN_STRIP + ACTIVATE_Y_ON_CARD), (280, 60), (0, 0.5), (0, 0.5)),
                   "ui/button_green", caption="ACTIVATE", caption_size=34)
-    b["children"][0]["rect"] = ui.rect((24, 0), (-64, -10), (0, 0), (1, 1))
+    b["children"][0]["rect"] = ui.rect((28, 0), (-76, -10), (0, 0), (1, 1))
     b["children"].insert(0, ui.obj("Badge", ui.rect((30, 0), (50, 50), (0, 0.5), (0, 0.5)), [ui.img("pass/badge")]))
     b["components"].append({"type": "LayoutElement", "ignoreLayout": True})
     return b
