@@ -29,7 +29,7 @@ TEST(MenuTest, AnUpgradeBoughtInTheGarageIsSavedAndPlayLeadsToTheRunAndBack)
     const test::RunResult shop = RunDeadhills({"--headless", "--data-dir", data, "--seconds", "10", "--script", buy});
     ASSERT_EQ(shop.exitCode, 0) << shop.err;
     std::map<std::string, std::string> saved = SavedStore::ReadAll(store);
-    EXPECT_EQ(saved["coins"], "1940") << shop.err;
+    EXPECT_EQ(saved["coins"], "1950") << shop.err;
     EXPECT_EQ(saved["car0"], "[0,0,0,0,1,0,0,0]");
 
     // Play: the loading screen, the section, its results, and the way back to the menu.

@@ -158,8 +158,9 @@ def car_picture(car):
         joints.append({"type": "WheelJoint2D", "connectedBody": "../" + n, "anchor": [pos[0] * PX, pos[1] * PX],
                        "frequency": joint.get("frequency", 5.0), "dampingRatio": joint.get("dampingRatio", 0.7), "angle": 90})
         wheels.append(obj(n, rect((pos[0] * PX, pos[1] * PX), (ww * pscale, wh * pscale)),
+                          # A parked car: after a drop the wheels roll to a stop instead of carrying it off the floor.
                           [img(sprite), {"type": "Rigidbody2D", "bodyType": "dynamic", "mass": prop(ov, n, "Rigidbody2D", "mass", 1.0),
-                                         "simulated": False},
+                                         "angularDrag": 30.0, "simulated": False},
                            {"type": "CircleCollider2D", "radius": radius * PX}]))
         lowest = min(lowest, pos[1] * PX - radius * PX)
     parts = []
