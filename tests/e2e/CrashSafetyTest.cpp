@@ -188,26 +188,41 @@ protected:
         startValue = kStartCoins + prices.UpgradesCost(0, {4, 1, 1, 1, 4, 1, 3, 3});
     }
 
-    // Two upgrades of the current car and a coin pack; or a section on autopilot.
-    std::string Script(bool run)
+    enum class Session { Upgrades, Shop, Section };
+
+    static Session SessionOf(int round)
     {
-        if (run) return dir.Write("run.txt", "0.5 tap playBtn\n");
-        std::uniform_int_distribution<int> kind(0, 7);
-        const std::string first = kKinds[kind(random)], second = kKinds[kind(random)];
-        return dir.Write("garage.txt", "0.6 tap Upgrade_" + first + "\n1.2 tap buyButton\n2.0 tap Upgrade_" + second +
-                                           "\n2.6 tap buyButton\n3.4 tap closeButton\n4.0 tap storeBtn\n4.6 tap CategoryTitle_1\n"
-                                           "5.0 tap Pack_0\n5.6 tap coinsPackConfirmButton\n6.0 quit\n");
+        if (round % 4 == 3) return Session::Section;
+        return round % 2 == 0 ? Session::Upgrades : Session::Shop;
     }
 
-    std::vector<std::string> Args(int round, bool run)
+    // Two upgrades of the current car; a coin pack bought with gems; a section on autopilot.
+    std::string Script(Session session)
+    {
+        switch (session) {
+        case Session::Upgrades: {
+            std::uniform_int_distribution<int> kind(0, 7);
+            const std::string first = kKinds[kind(random)], second = kKinds[kind(random)];
+            return dir.Write("script.txt", "0.6 tap Upgrade_" + first + "\n1.2 tap buyButton\n2.0 tap Upgrade_" + second +
+                                               "\n2.6 tap buyButton\n3.0 quit\n");
+        }
+        case Session::Shop:
+            return dir.Write("script.txt", "0.6 tap storeBtn\n1.2 tap CategoryTitle_1\n1.6 tap Pack_0\n"
+                                           "2.2 tap coinsPackConfirmButton\n2.6 quit\n");
+        case Session::Section: return dir.Write("script.txt", "0.5 tap playBtn\n");
+        }
+        return {};
+    }
+
+    std::vector<std::string> Args(int round, Session session)
     {
         // Each start three hours on, so the tank refills between the runs.
         char now[32];
         std::snprintf(now, sizeof now, "2027-01-%02d %02d:00:00", 2 + round * 3 / 24, round * 3 % 24);
         std::vector<std::string> args{"--headless", "--scene", "menu", "--data-dir", data, "--now", now,
-                                      "--seed", std::to_string(round), "--script", Script(run)};
-        if (run) args.insert(args.end(), {"--autopilot", "--runs", "1", "--seconds", "70"});
-        else args.insert(args.end(), {"--seconds", "8"});
+                                      "--seed", std::to_string(round), "--script", Script(session)};
+        if (session == Session::Section) args.insert(args.end(), {"--autopilot", "--runs", "1", "--seconds", "70"});
+        else args.insert(args.end(), {"--seconds", "4"});
         return args;
     }
 
@@ -270,24 +285,24 @@ protected:
 
 TEST_F(CrashSafetyTest, TwoHundredKillsLeaveASoundStoreOfWholeChanges)
 {
-    // A first session of each kind, uninterrupted, gives its writes and its length.
-    std::map<bool, long long> writes{{false, 30}, {true, 60}};
-    std::map<bool, double> seconds{{false, 0.6}, {true, 1.2}};
+    // The first session of each kind runs uninterrupted: it gives its writes and its length.
+    std::map<Session, long long> writes;
+    std::map<Session, double> seconds;
     int kills = 0, outside = 0, sections = 0;
     std::vector<int> counted;  // the payouts the store holds
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        const bool run = round % 4 == 3;
-        const bool fromOutside = round % 5 == 1;
-        const bool uninterrupted = round == 0 || round == 3;
-        std::vector<std::string> args = Args(round, run);
+        const Session session = SessionOf(round);
+        const bool fromOutside = round % 5 == 2;
+        const bool uninterrupted = !writes.contains(session);
+        std::vector<std::string> args = Args(round, session);
         std::optional<std::chrono::microseconds> killAfter;
         if (!uninterrupted && fromOutside) {
             killAfter = std::chrono::microseconds(std::uniform_int_distribution<long long>(
-                20'000, static_cast<long long>(seconds[run] * 1e6))(random));
+                20'000, static_cast<long long>(seconds[session] * 1e6))(random));
         } else if (!uninterrupted) {
             args.insert(args.end(), {"--kill-after-writes",
-                                     std::to_string(std::uniform_int_distribution<long long>(1, writes[run])(random))});
+                                     std::to_string(std::uniform_int_distribution<long long>(1, writes[session])(random))});
         }
         const Save before = Save::Read(store);
         const std::string logBefore = test::ReadWholeFile(data + "/deadhills.log");
@@ -303,8 +318,9 @@ TEST_F(CrashSafetyTest, TwoHundredKillsLeaveASoundStoreOfWholeChanges)
         ASSERT_EQ(roundLog.find("cannot save"), std::string::npos) << roundLog;
         ASSERT_EQ(IntegrityOf(store), "ok");
         if (!killed) {
-            writes[run] = std::max(writes[run], SessionWrites(roundLog));
-            seconds[run] = std::max(seconds[run], took);
+            writes[session] = std::max(writes[session], SessionWrites(roundLog));
+            seconds[session] = std::max(seconds[session], took);
+            ASSERT_GT(writes[session], 0) << roundLog;
         }
 
         // The round's payouts reach the store with their log line, except the one a kill
@@ -324,8 +340,9 @@ TEST_F(CrashSafetyTest, TwoHundredKillsLeaveASoundStoreOfWholeChanges)
             return;
         }
     }
-    std::printf("%d of %d rounds killed (%d from outside), %d sections finished, %zu payouts, writes per session %lld/%lld\n",
-                kills, kRounds, outside, sections, counted.size(), writes[false], writes[true]);
+    std::printf("%d of %d rounds killed (%d from outside), %d sections finished, %zu payouts, writes per session %lld/%lld/%lld\n",
+                kills, kRounds, outside, sections, counted.size(), writes[Session::Upgrades], writes[Session::Shop],
+                writes[Session::Section]);
     EXPECT_GE(kills, kRounds * 3 / 4);
     EXPECT_GE(sections, 3) << "the sessions must finish sections for the kills to land in their saves";
     EXPECT_FALSE(counted.empty());
