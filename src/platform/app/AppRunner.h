@@ -69,6 +69,7 @@ private:
     std::string dataDir;
     ScriptPlayer script;
     FrameStats frameStats;
+    std::string frameScene;
     std::unique_ptr<SqlitePrefs> prefs;
     std::unique_ptr<GhostStore> ghosts;
     std::thread backupWorker;
