@@ -1,9 +1,15 @@
 // Frame time of the null and software backends for 2 000 sprites and 50 particle emitters
-// at 1920 x 1080, with the texture switches and draw calls the frame needed.
+// at 1920 x 1080, with the texture switches and draw calls the frame needed; and a frame of a
+// run under way at 1920 x 1080 drawn by the software backend and by the window backend.
 #include <benchmark/benchmark.h>
+
+#include <SDL.h>
 
 #include <random>
 
+#include "DrivenSection.h"
+#include "Figures.h"
+#include "XDisplay.h"
 #include "platform/loop/GameLoop.h"
 #include "platform/render/Camera.h"
 #include "platform/render/NullBackend.h"
@@ -12,6 +18,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/SoftwareBackend.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/WindowBackend.h"
 #include "platform/scene/SceneManager.h"
 
 namespace dh {
@@ -74,6 +81,53 @@ void BM_SoftwareBackendFrame(benchmark::State& state)
     Frame(state, backend);
 }
 BENCHMARK(BM_SoftwareBackendFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A whole frame of lvl_1_1 on autopilot (the game's own part is about a tenth of a
+// millisecond) drawn into the backend.
+void SectionFrame(benchmark::State& state, RenderBackend& backend)
+{
+    Screen::width = Width;
+    Screen::height = Height;
+    const bench::DrivenSection section;
+    for (auto _ : state) {
+        section.Frame();
+        RenderSystem::RenderInto(backend);
+    }
+    state.counters["drawCalls"] = backend.LastFrame().drawCalls;
+    state.counters["triangles"] = backend.LastFrame().triangles;
+}
+
+void BM_SoftwareBackendSectionFrame(benchmark::State& state)
+{
+    SoftwareBackend backend(Width, Height);
+    SectionFrame(state, backend);
+}
+BENCHMARK(BM_SoftwareBackendSectionFrame)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+void BM_WindowBackendSectionFrame(benchmark::State& state)
+{
+    const bench::XDisplay display;
+    if (!display.usable || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError("no display to open a window on");
+        return;
+    }
+    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, Width, Height, 0);
+    {
+        WindowBackend backend(window);
+        if (window && backend.ok()) SectionFrame(state, backend);
+        else state.SkipWithError("no window renderer");
+    }
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+BENCHMARK(BM_WindowBackendSectionFrame)->Unit(benchmark::kMillisecond)->Iterations(120);
+
+const bench::AfterRun sectionFrames([] {
+    bench::Figure("run frame at 1920x1080, software backend (screenshots)",
+                  bench::MedianMicros("BM_SoftwareBackendSectionFrame/iterations:30") / 1000.0, "ms", "-");
+    bench::Figure("run frame at 1920x1080, window backend", bench::MedianMicros("BM_WindowBackendSectionFrame/iterations:120") / 1000.0,
+                  "ms", "<16");
+});
 
 } // namespace
 } // namespace dh

@@ -14,9 +14,11 @@ const bool runSceneLoaderAtStartUp = (AppRunner::AddStartUpStep([] { SceneContro
 void SceneController::LoadScene(std::string_view target, LoadingScene loadingScene)
 {
     sceneToLoad = std::string(target);
+    // In the background like what it loads: its own art is read before it shows, so its first
+    // frame draws at once (the scene it replaces stays up under its fader until then).
     switch (loadingScene) {
-    case LoadingScene::MenuToGame: SceneManager::LoadScene(menuToGameLoadingScene); break;
-    case LoadingScene::GameToMenu: SceneManager::LoadScene(gameToMenuLoadingScene); break;
+    case LoadingScene::MenuToGame: SceneManager::LoadSceneAsync(menuToGameLoadingScene); break;
+    case LoadingScene::GameToMenu: SceneManager::LoadSceneAsync(gameToMenuLoadingScene); break;
     default: Log::Warning("SceneController: no loading scene " + std::to_string(static_cast<int>(loadingScene)));
     }
 }

@@ -6,17 +6,6 @@
 
 namespace dh {
 
-namespace {
-
-int NextPowerOfTwo(int v)
-{
-    int p = 1;
-    while (p < v) p *= 2;
-    return p;
-}
-
-} // namespace
-
 int AtlasLayout::PageWidth(const std::vector<std::pair<int, int>>& sizes) const
 {
     double area = 0.0;
@@ -25,8 +14,10 @@ int AtlasLayout::PageWidth(const std::vector<std::pair<int, int>>& sizes) const
         area += double(w + padding) * double(h + padding);
         widest = std::max(widest, w + 2 * padding);
     }
+    // Pages as small as their art, not rounded up to powers of two: every byte of a page is
+    // held in memory while it is drawn.
     int side = static_cast<int>(std::ceil(std::sqrt(area * 1.15)));
-    return std::min(maxSide, NextPowerOfTwo(std::max(side, widest)));
+    return std::min(maxSide, std::max(side, widest));
 }
 
 bool AtlasLayout::Pack(const std::vector<std::pair<int, int>>& sizes)
@@ -61,7 +52,6 @@ bool AtlasLayout::Pack(const std::vector<std::pair<int, int>>& sizes)
         x += w + padding;
         shelfHeight = std::max(shelfHeight, h);
     }
-    for (Page& page : pages) page.height = NextPowerOfTwo(page.height);
     return true;
 }
 

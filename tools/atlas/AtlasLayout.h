@@ -3,7 +3,8 @@
 
 namespace dh {
 
-// Shelf packing of rectangles into pages no larger than maxSide, with padding between them.
+// Shelf packing of rectangles into pages no larger than maxSide, with padding between them;
+// each page is only as wide and tall as what it holds.
 class AtlasLayout {
 public:
     struct Placement {

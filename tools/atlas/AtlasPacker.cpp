@@ -1,4 +1,6 @@
-// deadhills_atlas <out dir> <atlas name> <pixels per unit> <png>...
+// deadhills_atlas <out dir> <atlas name> <pixels per unit> [--page-side N] <png>...
+// (pages are at most N pixels wide and tall, 2048 by default: smaller pages let a scene that
+// draws a few sprites of a large atlas read only the pages that hold them)
 // Writes <out dir>/<atlas>.png (and <atlas>_<n>.png for further pages) and <atlas>.atlas:
 //   page <index> <file> <width> <height>
 //   sprite <name> <page> <x> <y> <width> <height> <pixels per unit>
@@ -7,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -103,11 +106,19 @@ int main(int argc, char** argv)
     const std::filesystem::path outDir = argv[1];
     const std::string atlas = argv[2];
     const std::string ppu = argv[3];
+    int first = 4;
+    int maxPageSide = MaxPageSide;
+    if (std::string(argv[first]) == "--page-side") {
+        if (argc < first + 3) return Fail("--page-side needs a size and at least one png");
+        maxPageSide = std::atoi(argv[first + 1]);
+        if (maxPageSide < 64 || maxPageSide > MaxPageSide) return Fail(std::string("bad page side ") + argv[first + 1]);
+        first += 2;
+    }
 
     std::vector<SurfacePtr> images;
     std::vector<std::string> names;
     std::vector<std::pair<int, int>> sizes;
-    for (int i = 4; i < argc; ++i) {
+    for (int i = first; i < argc; ++i) {
         SurfacePtr image = LoadRgba(argv[i]);
         if (!image) return Fail(std::string("cannot read ") + argv[i] + ": " + IMG_GetError());
         BleedColours(*image, 2);
@@ -116,7 +127,7 @@ int main(int argc, char** argv)
         images.push_back(std::move(image));
     }
 
-    dh::AtlasLayout layout(MaxPageSide, Padding);
+    dh::AtlasLayout layout(maxPageSide, Padding);
     if (!layout.Pack(sizes)) return Fail("atlas " + atlas + ": an image is larger than a page");
 
     std::ofstream index(outDir / (atlas + ".atlas"));

@@ -46,10 +46,13 @@ constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
 // A window dragged or a debugger stop must not hand the game a huge step.
 constexpr float kMaxFrameTime = 0.1f;
 
+// In the background, so a window reads the first scene's art on the loader's workers rather
+// than one page at a time as it is first drawn (a headless run switches in the first frame
+// either way).
 bool StartFromCatalog(const std::string& name)
 {
     if (!SceneManager::HasScene(name)) return false;
-    SceneManager::LoadScene(name);
+    SceneManager::LoadSceneAsync(name);
     return true;
 }
 
@@ -281,6 +284,9 @@ void AppRunner::RunFrames()
     lastFrameStart = RealSeconds();
     while (!ShouldStop()) {
         const double frameStart = RealSeconds();
+        // A frame counts for the scene it began in: the one that switches away (a loading
+        // screen's last) is its scene's, the next one is the new scene's first.
+        if (frameScene != SceneManager::ActiveSceneName()) frameScene = SceneManager::ActiveSceneName();
         const float frameTime = NextFrameTime();
         PollEvents();
         script.RunDue(Time::realtimeSinceStartup);
@@ -290,7 +296,7 @@ void AppRunner::RunFrames()
             // Advance by the difference of whole-run times so rounding never accumulates.
             clock->Advance(TimeSpan::FromSeconds(frames / 60.0) - TimeSpan::FromSeconds((frames - 1) / 60.0));
         }
-        frameStats.Add((RealSeconds() - frameStart) * 1000.0);
+        frameStats.Add((RealSeconds() - frameStart) * 1000.0, frameScene);
         if (!options.headless && Time::targetFrameRate > 0) {
             const double rest = 1.0 / Time::targetFrameRate - (RealSeconds() - frameStart);
             if (rest > 0.0) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
@@ -342,7 +348,13 @@ bool AppRunner::WriteReport() const
     report["frames"] = frames;
     report["seconds"] = Time::realtimeSinceStartup;
     report["scene"] = SceneManager::ActiveScene().name;
-    report["frameTimeMs"] = {{"mean", frameStats.Mean()}, {"p99", frameStats.Percentile99()}, {"max", frameStats.Max()}};
+    nlohmann::json stretches = nlohmann::json::array();
+    for (const FrameStats::SceneStretch& stretch : frameStats.Stretches()) {
+        stretches.push_back({{"scene", stretch.scene}, {"frames", stretch.frames}, {"firstMs", stretch.firstMs},
+                             {"maxAfterFirstMs", stretch.maxAfterFirstMs}, {"meanMs", stretch.MeanMs()}});
+    }
+    report["frameTimeMs"] = {{"mean", frameStats.Mean()}, {"p99", frameStats.Percentile99()}, {"max", frameStats.Max()},
+                             {"scenes", stretches}};
     std::ofstream out(options.reportPath);
     out << report.dump(2) << '\n';
     if (!out) Log::Error("cannot write the report " + options.reportPath);

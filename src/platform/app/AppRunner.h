@@ -65,6 +65,7 @@ private:
     std::string dataDir;
     ScriptPlayer script;
     FrameStats frameStats;
+    std::string frameScene;
     std::unique_ptr<SqlitePrefs> prefs;
     std::unique_ptr<GhostStore> ghosts;
     std::unique_ptr<Clock> clock;

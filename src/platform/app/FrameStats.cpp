@@ -6,6 +6,19 @@
 
 namespace dh {
 
+void FrameStats::Add(double milliseconds, std::string_view scene)
+{
+    samples.push_back(milliseconds);
+    if (stretches.empty() || stretches.back().scene != scene) {
+        stretches.push_back({std::string(scene), 1, milliseconds, 0.0, milliseconds});
+        return;
+    }
+    SceneStretch& stretch = stretches.back();
+    ++stretch.frames;
+    stretch.totalMs += milliseconds;
+    stretch.maxAfterFirstMs = std::max(stretch.maxAfterFirstMs, milliseconds);
+}
+
 double FrameStats::Mean() const
 {
     if (samples.empty()) return 0.0;

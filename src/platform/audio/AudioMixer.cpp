@@ -12,7 +12,7 @@ bool MixClipFrames(AudioChannel::Voice& voice, double step, float startGain, flo
 {
     const AudioClip& clip = *voice.clip;
     const int length = clip.frames();
-    const float* samples = clip.samples().data();
+    const int16_t* samples = clip.pcm().data();
     const int ramp = std::min(frames, AudioMixer::kRampFrames);
     double position = voice.position;
     for (int i = 0; i < frames; ++i) {
@@ -23,8 +23,8 @@ bool MixClipFrames(AudioChannel::Voice& voice, double step, float startGain, flo
         if (next >= length) next = voice.loop ? 0 : -1;
         for (int c = 0; c < AudioMixer::kChannels; ++c) {
             const int source = ClipChannels == 2 ? c : 0;
-            const float a = samples[index * ClipChannels + source];
-            const float b = next >= 0 ? samples[next * ClipChannels + source] : 0.0f;
+            const float a = samples[index * ClipChannels + source] * AudioClip::kSampleScale;
+            const float b = next >= 0 ? samples[next * ClipChannels + source] * AudioClip::kSampleScale : 0.0f;
             bus[2 * i + c] += (a + (b - a) * fraction) * gain;
         }
         position += step;

@@ -281,7 +281,7 @@ AudioClipPtr MusicComposer::Compose(const char* name, float peak)
     ForEachSlice([&](size_t, int begin, int end) {
         for (size_t i = static_cast<size_t>(begin) * 2; i < static_cast<size_t>(end) * 2; ++i) mix[i] *= scale;
     });
-    return std::make_shared<AudioClip>(name, 2, std::move(mix));
+    return std::make_shared<AudioClip>(name, 2, mix);
 }
 
 } // namespace dh

@@ -417,7 +417,7 @@ AudioClipPtr SoundBuilder::Build(std::string name, float peak)
         const float fade = static_cast<float>(frames - 1 - n) / static_cast<float>(fadeFrames);
         for (int c = 0; c < channels; ++c) samples[static_cast<size_t>(n) * channels + c] *= fade;
     }
-    return std::make_shared<AudioClip>(std::move(name), channels, std::move(samples));
+    return std::make_shared<AudioClip>(std::move(name), channels, samples);
 }
 
 std::vector<float> SoundBuilder::TakeMono()

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+
 #include "platform/log/Log.h"
 #include "platform/render/Font.h"
 #include "platform/render/Image.h"
@@ -12,6 +14,21 @@ namespace dh {
 namespace {
 
 constexpr int Gap = 2;
+
+// The rendered run is white: its alpha is all a coverage page keeps.
+void CopyCoverage(SDL_Surface& rendered, SDL_Surface& page, int x, int y)
+{
+    SDL_LockSurface(&rendered);
+    const SDL_PixelFormat& format = *rendered.format;
+    for (int row = 0; row < rendered.h; ++row) {
+        const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rendered.pixels) + row * rendered.pitch);
+        uint8_t* out = static_cast<uint8_t*>(page.pixels) + (y + row) * page.pitch + x;
+        for (int column = 0; column < rendered.w; ++column) {
+            out[column] = static_cast<uint8_t>((in[column] & format.Amask) >> format.Ashift);
+        }
+    }
+    SDL_UnlockSurface(&rendered);
+}
 
 std::string KeyOf(const Font& font, std::string_view utf8)
 {
@@ -36,9 +53,10 @@ void GlyphCache::Clear()
     GlyphCache& cache = Instance();
     cache.entries.clear();
     // Pages stay allocated: regions handed out earlier never dangle, they only go stale.
+    // Their textures are not sent again whole: each new run sends its own place (and the gap
+    // around it), and nothing else of a page is drawn.
     for (Page& page : cache.pages) {
         SDL_FillRect(page.image->surface(), nullptr, 0);
-        page.image->Touch();
         page.x = page.y = page.shelfHeight = 0;
     }
     cache.pagesInUse = 0;
@@ -49,7 +67,7 @@ GlyphCache::Page* GlyphCache::NewPage()
 {
     if (pagesInUse == pages.size()) {
         if (pages.size() == MaxPages) return nullptr;
-        pages.push_back({std::make_unique<Image>(PageWidth, PageHeight)});
+        pages.push_back({Image::Coverage(PageWidth, PageHeight)});
     }
     return &pages[pagesInUse++];
 }
@@ -96,10 +114,10 @@ GlyphCache::Entry GlyphCache::Get(Font& font, std::string_view utf8)
         cache.Clear();
         cache.Place(rendered->w, rendered->h, page, x, y);
     }
-    SDL_SetSurfaceBlendMode(rendered, SDL_BLENDMODE_NONE);
-    SDL_Rect target{x, y, rendered->w, rendered->h};
-    SDL_BlitSurface(rendered, nullptr, page->image->surface(), &target);
-    page->image->Touch({float(x), float(y), float(rendered->w), float(rendered->h)});
+    CopyCoverage(*rendered, *page->image->surface(), x, y);
+    const float sentWidth = float(std::min(rendered->w + Gap, PageWidth - x));
+    const float sentHeight = float(std::min(rendered->h + Gap, PageHeight - y));
+    page->image->Touch({float(x), float(y), sentWidth, sentHeight});
     const Entry entry{page->image.get(), {float(x), float(y), float(rendered->w), float(rendered->h)}};
     SDL_FreeSurface(rendered);
     cache.entries.emplace(key, entry);

@@ -13,9 +13,10 @@ namespace dh {
 class Font;
 class Image;
 
-// Shaped runs of glyphs rendered once in white and kept in shared pages, so labels draw as
-// tinted regions of a few textures. When the pages are full they are wiped and refilled;
-// Generation() changes then, and anyone holding regions lays out again.
+// Shaped runs of glyphs rendered once in white and kept in shared pages of coverage (one
+// byte a pixel), so labels draw as tinted regions of a few textures. When the pages are
+// full they are wiped and refilled; Generation() changes then, and anyone holding regions
+// lays out again.
 class GlyphCache {
 public:
     struct Entry {

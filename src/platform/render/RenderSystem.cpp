@@ -15,6 +15,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SoftwareBackend.h"
+#include "platform/render/SpriteAtlas.h"
 #include "platform/render/WindowBackend.h"
 #include "platform/scene/SceneManager.h"
 
@@ -91,6 +92,9 @@ void RenderSystem::Init(SDL_Window* window, Vector2Int headlessSize)
     if (!state.backend) state.backend = std::make_unique<NullBackend>(state.shotSize.x, state.shotSize.y);
     SyncScreenSize();
     state.hook = GameLoop::AddHook(GameLoop::Stage::Render, [] { RenderFrame(); });
+    // A window draws every frame: a scene's art is read behind its loading screen, and what
+    // no loaded scene names is let go. Headless runs read a page only for a saved frame.
+    if (dynamic_cast<WindowBackend*>(state.backend.get())) SceneManager::SetAssetHooks({SpriteAtlas::Preload, SpriteAtlas::ReleaseAllBut});
 }
 
 void RenderSystem::Shutdown()
@@ -98,6 +102,7 @@ void RenderSystem::Shutdown()
     State& state = Current();
     if (state.hook >= 0) GameLoop::RemoveHook(state.hook);
     state.hook = -1;
+    SceneManager::SetAssetHooks({});
     state.backend.reset();
 }
 

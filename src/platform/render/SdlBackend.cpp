@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -139,14 +140,27 @@ int SdlBackend::height() const
 SDL_Texture* SdlBackend::TextureFor(const Image& image)
 {
     CachedTexture& cached = textures[image.id()];
+    cached.lastDrawn = draws;
     if (cached.texture && cached.version == image.version()) return cached.texture;
+    if (!cached.texture && readPagesInBackground && image.Reloadable() && !image.Resident()) {
+        auto [reading, started] = pagesBeingRead.try_emplace(image.id());
+        if (started) reading->second = std::async(std::launch::async, [&image] { image.Preload(); });
+        if (reading->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+        pagesBeingRead.erase(reading);
+    }
     Rect changed;
     if (cached.texture && image.ChangedSince(cached.version, changed)) {
         // Glyph pages grow a word at a time: send only what changed.
         const SDL_Rect area{int(changed.x), int(changed.y), int(changed.width), int(changed.height)};
         const SDL_Surface* source = image.surface();
-        const auto* first = static_cast<const Uint8*>(source->pixels) + area.y * source->pitch + area.x * 4;
-        if (SDL_UpdateTexture(cached.texture, &area, first, source->pitch) == 0) {
+        const void* first = static_cast<const Uint8*>(source->pixels) + area.y * source->pitch + area.x * 4;
+        int pitch = source->pitch;
+        if (image.IsCoverage()) {
+            image.WidenCoverage(area.x, area.y, area.w, area.h, widened);
+            first = widened.data();
+            pitch = area.w * 4;
+        }
+        if (SDL_UpdateTexture(cached.texture, &area, first, pitch) == 0) {
             cached.version = image.version();
             return cached.texture;
         }
@@ -155,7 +169,13 @@ SDL_Texture* SdlBackend::TextureFor(const Image& image)
     // Always RGBA, as the images are: partial updates then need no conversion of ours.
     const SDL_Surface* pixels = image.surface();
     cached.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
-    if (cached.texture) SDL_UpdateTexture(cached.texture, nullptr, pixels->pixels, pixels->pitch);
+    if (cached.texture && image.IsCoverage()) {
+        image.WidenCoverage(0, 0, pixels->w, pixels->h, widened);
+        SDL_UpdateTexture(cached.texture, nullptr, widened.data(), pixels->w * 4);
+        widened = {};
+    } else if (cached.texture) {
+        SDL_UpdateTexture(cached.texture, nullptr, pixels->pixels, pixels->pitch);
+    }
     cached.version = image.version();
     if (!cached.texture) {
         Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
@@ -163,7 +183,19 @@ SDL_Texture* SdlBackend::TextureFor(const Image& image)
     }
     SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeLinear);
+    image.Release();
     return cached.texture;
+}
+
+void SdlBackend::ReleaseIdleTextures()
+{
+    if (draws % 60 != 0) return;
+    std::erase_if(textures, [this](const auto& entry) {
+        const CachedTexture& cached = entry.second;
+        if (draws - cached.lastDrawn < kIdleDrawsBeforeRelease) return false;
+        if (cached.texture) SDL_DestroyTexture(cached.texture);
+        return true;
+    });
 }
 
 void SdlBackend::SetRenderer(SDL_Renderer* created)
@@ -233,6 +265,8 @@ void SdlBackend::Draw(const DrawList& list, Color background)
 {
     stats = {};
     if (!renderer) return;
+    ++draws;
+    ReleaseIdleTextures();
     auto byte = [](float c) { return static_cast<Uint8>(c <= 0.0f ? 0 : c >= 1.0f ? 255 : c * 255.0f + 0.5f); };
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, byte(background.r), byte(background.g), byte(background.b), 255);

@@ -12,8 +12,9 @@
 namespace dh {
 
 // The built art: "<atlas>/<sprite>" names ("props/crate") resolve to regions of the pages the
-// build packed into the assets' art/<atlas>.png with the index art/<atlas>.atlas. Atlases load on first
-// use. A name that does not resolve gets the placeholder sprite and one logged error.
+// build packed into the assets' art/<atlas>.png with the index art/<atlas>.atlas. An atlas's
+// index loads on first use, each page's pixels when first drawn or preloaded. A name that
+// does not resolve gets the placeholder sprite and one logged error.
 class SpriteAtlas {
 public:
     static const Sprite& Get(std::string_view name);
@@ -23,6 +24,15 @@ public:
     // invalid, which a changed Generation() tells holders of cached pointers.
     static void Clear();
     static uint32_t Generation();
+
+    // Reads the pages that hold these sprites (names that are no sprite are ignored). Safe on
+    // the scene loader's worker: a scene's art is read while the loading screen still runs.
+    static void Preload(const std::vector<std::string>& spriteNames);
+    // Drops the pixels of every page that holds none of these sprites; a page wanted again
+    // is read again. Main thread, once the scenes that used the others are gone.
+    static void ReleaseAllBut(const std::vector<std::string>& spriteNames);
+    // Pixels of every page held in memory now, in bytes.
+    static size_t ResidentBytes();
 
     // One atlas: its pages and sprites, read from an index file.
     struct Atlas {

@@ -17,7 +17,10 @@ WindowBackend::WindowBackend(SDL_Window* window)
         made = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!made) Log::Error(std::string("cannot make a renderer: ") + SDL_GetError());
+    SDL_RendererInfo info;
+    if (made && SDL_GetRendererInfo(made, &info) == 0) Log::Info(std::string("window renderer: ") + info.name);
     SetRenderer(made);
+    readPagesInBackground = true;
 }
 
 WindowBackend::~WindowBackend() { DestroyRenderer(); }

@@ -46,6 +46,9 @@ struct SceneDocument {
     std::vector<std::shared_ptr<ObjectData>> roots;
     std::vector<std::string> problems;
     bool readable = false;  // false when the file is missing or not JSON at all
+    // Every property text shaped like "atlas/sprite", sorted: what the loader reads ahead
+    // (most such texts are art; object paths among them are harmless).
+    std::vector<std::string> assetNames;
 };
 
 } // namespace dh

@@ -18,6 +18,8 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     const std::string name;
+    // The art its file names (SceneDocument::assetNames), kept while the scene is loaded.
+    std::vector<std::string> assetNames;
 
     GameObject& CreateRoot(std::string objectName);
     const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots; }

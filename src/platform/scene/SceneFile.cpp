@@ -343,6 +343,34 @@ std::shared_ptr<const ObjectData> SceneFile::ReadPrefab(std::string_view name, s
     return Cache().try_emplace(cacheKey, std::move(read)).first->second.tree;
 }
 
+namespace {
+
+void CollectNames(const json& value, std::vector<std::string>& names)
+{
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        const size_t slash = text.find('/');
+        if (slash != std::string::npos && slash > 0 && slash + 1 < text.size() && text.find('/', slash + 1) == std::string::npos &&
+            text[0] != '.') {
+            names.push_back(text);
+        }
+        return;
+    }
+    if (value.is_structured()) {
+        for (const json& item : value) CollectNames(item, names);
+    }
+}
+
+void CollectNames(const ObjectData& object, std::vector<std::string>& names)
+{
+    for (const ComponentData& component : object.components) {
+        if (component.properties) CollectNames(*component.properties, names);
+    }
+    for (const auto& child : object.children) CollectNames(*child, names);
+}
+
+} // namespace
+
 std::shared_ptr<SceneDocument> SceneFile::ReadScene(std::string_view relativePath, std::atomic<float>* progress)
 {
     auto document = std::make_shared<SceneDocument>();
@@ -367,6 +395,9 @@ std::shared_ptr<SceneDocument> SceneFile::ReadScene(std::string_view relativePat
         if (auto made = reader.Object(objects[i], "")) document->roots.push_back(std::move(made));
         report(0.5f + 0.5f * static_cast<float>(i + 1) / static_cast<float>(objects.size()));
     }
+    for (const auto& root : document->roots) CollectNames(*root, document->assetNames);
+    std::sort(document->assetNames.begin(), document->assetNames.end());
+    document->assetNames.erase(std::unique(document->assetNames.begin(), document->assetNames.end()), document->assetNames.end());
     report(1.0f);
     return document;
 }

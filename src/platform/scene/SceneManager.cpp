@@ -44,6 +44,7 @@ struct Registry {
     std::vector<PendingUnload> unloads;
     std::vector<std::pair<int, SceneManager::LoadedListener>> listeners;
     int nextListenerId = 1;
+    SceneManager::AssetHooks assetHooks;
 };
 
 // Never destroyed: tearing scenes down during exit would run hooks that reach services
@@ -239,8 +240,14 @@ std::shared_ptr<AsyncOperation> SceneManager::Queue(std::string_view name, LoadS
             return MarkFailed(FailedOperation("scene '" + sceneName + "' is not registered and " + file + " does not exist"));
         }
         auto launch = background ? std::launch::async : std::launch::deferred;
-        // The worker only reads and parses; the shared progress outlives it.
-        load.document = std::async(launch, [file, read = load.read] { return SceneFile::ReadScene(file, read.get()); });
+        // The worker only reads and parses, then reads the art ahead; the shared progress
+        // outlives it. A load at once leaves the art to be read as it is drawn: only what shows.
+        auto preload = background ? State().assetHooks.preload : nullptr;
+        load.document = std::async(launch, [file, read = load.read, preload] {
+            std::shared_ptr<SceneDocument> document = SceneFile::ReadScene(file, read.get());
+            if (preload && document->readable) preload(document->assetNames);
+            return document;
+        });
     }
     std::shared_ptr<AsyncOperation> operation = load.operation;
     State().loads.push_back(std::move(load));
@@ -258,6 +265,17 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view 
     auto operation = std::make_shared<AsyncOperation>();
     State().unloads.push_back({std::string(name), operation});
     return operation;
+}
+
+void SceneManager::SetAssetHooks(AssetHooks hooks) { State().assetHooks = std::move(hooks); }
+
+void SceneManager::KeepOnlyLoadedScenesAssets()
+{
+    const AssetHooks& hooks = State().assetHooks;
+    if (!hooks.keepOnly) return;
+    std::vector<std::string> names;
+    for (const auto& scene : State().scenes) names.insert(names.end(), scene->assetNames.begin(), scene->assetNames.end());
+    hooks.keepOnly(names);
 }
 
 int SceneManager::AddLoadedListener(LoadedListener listener)
@@ -336,12 +354,14 @@ void SceneManager::Activate(PendingSceneLoad& load)
     }
     Scene& scene = load.mode == LoadSceneMode::Single ? ReplaceActiveScene(load.name) : AddScene(load.name);
     if (document) {
+        scene.assetNames = document->assetNames;
         ObjectBuilder::BuildScene(*document, scene);
     } else {
         LifecycleGuard guard;
         load.builder(scene);
     }
     load.operation->done = true;
+    if (load.mode == LoadSceneMode::Single) KeepOnlyLoadedScenesAssets();
     auto listeners = State().listeners;  // a listener may remove itself
     for (auto& [id, listener] : listeners) listener(scene, load.mode);
 }

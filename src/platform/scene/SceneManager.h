@@ -30,6 +30,13 @@ public:
                                                           LoadSceneMode mode = LoadSceneMode::Single);
     static void ReloadActiveScene() { LoadScene(ActiveSceneName()); }
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
+    // What the renderer does with the art a scene file names: read it on the worker before
+    // the switch, and after a replacing switch keep only what the loaded scenes name.
+    struct AssetHooks {
+        std::function<void(const std::vector<std::string>& names)> preload;
+        std::function<void(const std::vector<std::string>& names)> keepOnly;
+    };
+    static void SetAssetHooks(AssetHooks hooks);
     static int AddLoadedListener(LoadedListener listener);
     static void RemoveLoadedListener(int id);
     // Headless runs wait for each background preparation in the frame it was asked for,
@@ -75,6 +82,7 @@ private:
     static void RunUnloads();
     static void RunLoads();
     static void Activate(PendingSceneLoad& load);
+    static void KeepOnlyLoadedScenesAssets();
 };
 
 } // namespace dh

@@ -82,5 +82,27 @@ TEST(FrameStatsTest, MeanNearestRankP99AndMax)
     EXPECT_DOUBLE_EQ(stats.Max(), 200.0);
 }
 
+// A scene's set-up frame stands apart from the frames after it, and a scene entered again
+// starts a stretch of its own.
+TEST(FrameStatsTest, StretchesSplitAtEachSceneChange)
+{
+    FrameStats stats;
+    const std::pair<double, const char*> frames[] = {{5, "menu"}, {1, "menu"}, {2, "menu"}, {90, "lvl_1_1"},
+                                                     {3, "lvl_1_1"}, {7, "menu"}};
+    for (const auto& [ms, scene] : frames) stats.Add(ms, scene);
+    const std::vector<FrameStats::SceneStretch>& stretches = stats.Stretches();
+    ASSERT_EQ(stretches.size(), 3u);
+    EXPECT_EQ(stretches[0].scene, "menu");
+    EXPECT_EQ(stretches[0].frames, 3);
+    EXPECT_DOUBLE_EQ(stretches[0].firstMs, 5.0);
+    EXPECT_DOUBLE_EQ(stretches[0].maxAfterFirstMs, 2.0);
+    EXPECT_EQ(stretches[1].scene, "lvl_1_1");
+    EXPECT_DOUBLE_EQ(stretches[1].firstMs, 90.0);
+    EXPECT_DOUBLE_EQ(stretches[1].maxAfterFirstMs, 3.0);
+    EXPECT_DOUBLE_EQ(stretches[1].MeanMs(), 46.5);
+    EXPECT_EQ(stretches[2].frames, 1);
+    EXPECT_DOUBLE_EQ(stretches[2].maxAfterFirstMs, 0.0);
+}
+
 } // namespace
 } // namespace dh

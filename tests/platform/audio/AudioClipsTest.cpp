@@ -72,6 +72,22 @@ TEST(AudioClipsTest, LoopSeamsAreNoRougherThanTheInside)
     }
 }
 
+// Sounds are kept at 16 bits: within one step of what was made, clipped to full scale, and a
+// stereo clip keeps whole frames only.
+TEST(AudioClipsTest, ClipsKeepSixteenBitSamplesClippedToFullScale)
+{
+    const std::vector<float> made{0.0f, 0.5f, -1.0f, 1.5f, -2.0f, 1e-6f, 0.25f};
+    const AudioClip mono("mono", 1, made);
+    const std::vector<float> expected{0.0f, 0.5f, -1.0f, 1.0f, -1.0f, 0.0f, 0.25f};
+    ASSERT_EQ(mono.frames(), 7);
+    for (int i = 0; i < mono.frames(); ++i) EXPECT_NEAR(mono.Sample(i, 0), expected[i], AudioClip::kSampleScale) << i;
+    EXPECT_EQ(mono.pcm().size() * sizeof(mono.pcm()[0]), made.size() * 2) << "half the bytes of floats";
+
+    const AudioClip stereo("stereo", 2, made);
+    EXPECT_EQ(stereo.frames(), 3);
+    EXPECT_NEAR(stereo.Sample(1, 1), 1.0f, AudioClip::kSampleScale);
+}
+
 TEST(AudioClipsTest, SynthesisIsDeterministicAndNamesAreForgiving)
 {
     for (const char* name : {"shot1", "zombieSplat", "engineLoop", "levelMusic"}) {

@@ -1,7 +1,9 @@
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "RenderFixture.h"
 #include "platform/loop/GameLoop.h"
@@ -54,6 +56,11 @@ TEST_F(RenderSystemTest, AWindowIsDrawnAndSetsTheScreenSize)
     GameLoop::RunFrame(1.0f / 60.0f);
     EXPECT_EQ(Screen::width, 800);
     EXPECT_EQ(Screen::height, 480);
+    // A window does not wait for a page nobody read yet: its sprite shows once a worker has.
+    for (int frame = 0; frame < 200 && RenderSystem::Backend()->LastFrame().drawCalls == 0; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        GameLoop::RunFrame(1.0f / 60.0f);
+    }
     EXPECT_EQ(RenderSystem::Backend()->LastFrame().drawCalls, 1);
 
     // A screenshot is framed at 1920 x 1080 whatever the window, which keeps its size.

@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstring>
 #include <filesystem>
@@ -163,10 +164,93 @@ TEST_F(SpriteRendererTest, BrokenAtlasFilesAreLoggedNotFatal)
     const test::ScopedAssetsRoot assets(folder.path);
     LogCapture log;
     EXPECT_TRUE(SpriteAtlas::Get("bad/x").placeholder);
-    EXPECT_TRUE(SpriteAtlas::Get("junk/y").placeholder);
     EXPECT_TRUE(SpriteAtlas::Get("absent/z").placeholder);
     EXPECT_TRUE(log.Contains("bad_missing.png"));
     EXPECT_TRUE(log.Contains("absent.atlas"));
+    // A page that is there but unreadable is only found out when drawn: it shows the
+    // checkerboard, once logged.
+    const Sprite& junk = SpriteAtlas::Get("junk/y");
+    EXPECT_FALSE(log.Contains("junk.png"));
+    EXPECT_EQ(junk.image->PixelAt(0, 0), 0xFF00FFFFu);
+    EXPECT_TRUE(log.Contains("junk.png"));
+}
+
+// An atlas of two 8 x 8 pages, one sprite on each: "two/red" and "two/blue".
+class TwoPageAtlas {
+public:
+    TwoPageAtlas()
+    {
+        const std::filesystem::path dir = std::filesystem::path(folder.path) / "art";
+        std::filesystem::create_directories(dir);
+        SavePage((dir / "two.png").string(), 0xFF, 0x00);
+        SavePage((dir / "two_1.png").string(), 0x00, 0xFF);
+        std::ofstream(dir / "two.atlas") << "page 0 two.png 8 8\npage 1 two_1.png 8 8\n"
+                                            "sprite red 0 0 0 8 8 100\nsprite blue 1 0 0 8 8 100\n";
+    }
+
+    static constexpr size_t PageBytes = 8 * 8 * 4;
+    const test::TempDir folder;
+
+private:
+    static void SavePage(const std::string& file, Uint8 red, Uint8 blue)
+    {
+        SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(page, nullptr, SDL_MapRGBA(page->format, red, 0, blue, 255));
+        IMG_SavePNG(page, file.c_str());
+        SDL_FreeSurface(page);
+    }
+};
+
+// Pages are read when first wanted, not when their atlas is: a scene reads only the pages
+// holding what it names, and lets go of the rest when the scenes that wanted them are gone.
+TEST_F(SpriteRendererTest, AtlasPagesAreReadWhenWantedAndLetGoWhenNoLongerNamed)
+{
+    const TwoPageAtlas atlas;
+    const test::ScopedAssetsRoot assets(atlas.folder.path);
+    LogCapture log;
+    const Sprite& red = SpriteAtlas::Get("two/red");
+    EXPECT_EQ(SpriteAtlas::ResidentBytes(), 0u) << "resolving a name reads no pixels";
+
+    // Texts that name no atlas (object paths) are passed over without a word.
+    SpriteAtlas::Preload({"two/red", "HUD/Gas", "two/missing"});
+    EXPECT_EQ(SpriteAtlas::ResidentBytes(), TwoPageAtlas::PageBytes) << "only the red page";
+    EXPECT_FALSE(log.Contains("HUD"));
+
+    SpriteAtlas::ReleaseAllBut({"two/blue"});
+    EXPECT_EQ(SpriteAtlas::ResidentBytes(), 0u);
+    EXPECT_EQ(Rgb(red.image->PixelAt(3, 3)), 0xFF0000u) << "a page let go is read again when wanted";
+    EXPECT_EQ(SpriteAtlas::ResidentBytes(), TwoPageAtlas::PageBytes);
+}
+
+// A drawing backend keeps a page in its texture, not twice: the pixels go once uploaded, and
+// a texture left undrawn for long goes too. Drawn again, the page is read again.
+TEST_F(SpriteRendererTest, ABackendLetsGoOfUploadedPagesAndOfTexturesLongUndrawn)
+{
+    const TwoPageAtlas atlas;
+    const test::ScopedAssetsRoot assets(atlas.folder.path);
+    const Sprite& red = SpriteAtlas::Get("two/red");
+    auto drawRed = [&] {
+        DrawList list;
+        list.Begin({0.0f, 0.0f}, 100.0f, 0.0f, 200, 200);
+        const Vector2 corners[4] = {{20.0f, 80.0f}, {80.0f, 80.0f}, {80.0f, 20.0f}, {20.0f, 20.0f}};
+        list.AddPixelSprite(red, corners, Color::White());
+        target.Draw(list, Color::Black());
+    };
+    drawRed();
+    EXPECT_EQ(Rgb(target.PixelAt(50, 50)), 0xFF0000u);
+    EXPECT_EQ(SpriteAtlas::ResidentBytes(), 0u) << "the texture holds the page now";
+    // With its file gone, what is drawn tells whether the page was read again.
+    std::filesystem::remove(std::filesystem::path(atlas.folder.path) / "art" / "two.png");
+    drawRed();
+    EXPECT_EQ(Rgb(target.PixelAt(50, 50)), 0xFF0000u) << "drawn from the texture";
+
+    DrawList empty;
+    empty.Begin({0.0f, 0.0f}, 100.0f, 0.0f, 200, 200);
+    for (int frame = 0; frame < 700; ++frame) target.Draw(empty, Color::Black());
+    LogCapture log;
+    drawRed();
+    EXPECT_NE(Rgb(target.PixelAt(50, 50)), 0xFF0000u) << "the texture went: the page was read again (and failed)";
+    EXPECT_TRUE(log.Contains("two.png"));
 }
 
 // Pieces of one picture laid edge to edge at fractional pixels (a stretched panel's nine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include "platform/log/Log.h"
@@ -118,6 +119,48 @@ TEST_F(SceneManagerTest, HeadlessBackgroundLoadIsPreparedAtTheFirstFrameEndWhate
         EXPECT_EQ(SceneManager::ActiveSceneName(), "file_scene");
     }
     SceneManager::waitForBackgroundLoads = false;
+}
+
+// A file scene's art is read ahead on the worker, before the switch (a scene loaded at once
+// reads its art as it is drawn), and a replacing switch keeps only what loaded scenes name.
+TEST_F(SceneManagerTest, AFileScenesArtIsReadAheadOnTheWorkerAndOnlyLoadedScenesArtIsKept)
+{
+    std::mutex mutex;
+    std::vector<std::string> preloaded, kept;
+    std::thread::id preloadThread;
+    SceneManager::SetAssetHooks({[&](const std::vector<std::string>& names) {
+                                     std::lock_guard lock(mutex);
+                                     preloaded = names;
+                                     preloadThread = std::this_thread::get_id();
+                                 },
+                                 [&](const std::vector<std::string>& names) { kept = names; }});
+    // The prefab's texts count; paths from a root or upwards do not.
+    const std::vector<std::string> named{"Buttons/Play", "two/blue", "two/red"};
+
+    auto operation = SceneManager::LoadSceneAsync("art_scene");
+    runner.Step();
+    ASSERT_TRUE(operation->isDone());
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(preloaded, named);
+        EXPECT_NE(preloadThread, std::this_thread::get_id());
+    }
+    EXPECT_EQ(kept, named);
+
+    SceneManager::LoadScene("test_alpha");
+    runner.Step();
+    EXPECT_TRUE(kept.empty()) << "a scene made in code names no art";
+
+    preloaded.clear();
+    SceneManager::LoadScene("art_scene");
+    runner.Step();
+    EXPECT_TRUE(preloaded.empty());
+    EXPECT_EQ(kept, named);
+
+    SceneManager::LoadScene("test_beta", LoadSceneMode::Additive);
+    runner.Step();
+    EXPECT_EQ(kept, named) << "an additive load lets nothing go";
+    SceneManager::SetAssetHooks({});
 }
 
 TEST_F(SceneManagerTest, AdditiveLoadAndUnloadByName)
