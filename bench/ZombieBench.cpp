@@ -18,8 +18,6 @@
 #include "vehicle/CarController.h"
 #include "zombies/Zombie.h"
 
-#include "Figures.h"
-
 using namespace dh;
 
 namespace {
@@ -111,16 +109,5 @@ void BM_StartFrameWithoutZombies(benchmark::State& state)
     for (auto _ : state) section.Frame();
 }
 BENCHMARK(BM_StartFrameWithoutZombies)->Unit(benchmark::kMicrosecond);
-
-} // namespace
-
-namespace {
-
-const dh::bench::AfterRun stretchFigures([] {
-    const double frame = dh::bench::MedianMicros("BM_BusiestZombieStretchFrame/iterations:150");
-    const double step = dh::bench::MedianMicros("BM_BusiestZombieStretchBox2DStepAlone/iterations:150");
-    dh::bench::Figure("Game frame, lvl_12_3 busiest stretch", frame, "µs", "<1000");
-    dh::bench::Figure("Game frame / bare Box2D step, lvl_12_3 busiest stretch", frame / step, "x", "<1.3");
-});
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/AchievementsManager.h"
 #include "core/BalanceManager.h"
 #include "core/GameDataManager.h"
+#include "core/SavedProgressCheck.h"
 #include "core/SoundManager.h"
 #include "fuel/NotificationsObject.h"
 #include "pass/SteelPassManager.h"
@@ -12,6 +13,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/store/Prefs.h"
 #include "platform/store/PrefsTransaction.h"
 #include "quests/QuestManager.h"
 #include "shop/StoreController.h"
@@ -81,8 +83,12 @@ void GameController::OnDestroy()
 void GameController::RunStartUp()
 {
     PrefsTransaction startUp;
-    if (GameDataManager::I) GameDataManager::I->LoadGameData();
-    else Log::Error("GameController: no GameDataManager, progress not loaded");
+    if (GameDataManager::I) {
+        SavedProgressCheck::Run(Prefs::Current(), *GameDataManager::I);
+        GameDataManager::I->LoadGameData();
+    } else {
+        Log::Error("GameController: no GameDataManager, progress not loaded");
+    }
     if (QuestManager::I) QuestManager::I->LoadQuests();
     else Log::Error("GameController: no QuestManager, quests not loaded");
     BalanceManager::LoadBalance();

@@ -57,6 +57,12 @@ void SoundManager::LoadSoundSettings()
     if (prefs.HasKey("musicVolume")) SetMusicVolume(prefs.GetFloat("musicVolume", 1.0f));
 }
 
+void SoundManager::Add(std::vector<AudioSourceRef>& sources, AudioSource& source)
+{
+    std::erase_if(sources, [](const AudioSourceRef& ref) { return !ref.Get(); });
+    sources.emplace_back(source);
+}
+
 void SoundManager::Apply(std::vector<AudioSourceRef>& sources, float volume)
 {
     for (size_t i = 0; i < sources.size();) {

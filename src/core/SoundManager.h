@@ -22,11 +22,17 @@ public:
     static float SoundVolume() { return soundVolume; }
     static void SetSoundVolume(float value);
 
+    // Registers a source for its volume setting; the ones gone by now leave the list, so
+    // scene after scene does not grow it.
+    static void AddMusicSource(AudioSource& source) { Add(musicSources, source); }
+    static void AddSoundSource(AudioSource& source) { Add(soundSources, source); }
+
     // Full volumes and no registered sources, as a fresh game starts.
     static void Reset();
     static void LoadSoundSettings();
 
 private:
+    static void Add(std::vector<AudioSourceRef>& sources, AudioSource& source);
     static void Apply(std::vector<AudioSourceRef>& sources, float volume);
 };
 

@@ -165,7 +165,8 @@ std::optional<std::array<int32_t, 3>> ParseFuelCostText(std::string_view text)
         const auto comma = text.find(',');
         if (comma == std::string_view::npos && i + 1 < costs.size()) return std::nullopt;
         std::optional<int32_t> cost = ParseWholeNumber(text.substr(0, comma));
-        if (!cost) return std::nullopt;
+        // A negative cost would pour fuel into the tank at every run.
+        if (!cost || *cost < 0) return std::nullopt;
         costs[i] = *cost;
         text.remove_prefix(comma == std::string_view::npos ? text.size() : comma + 1);
     }

@@ -214,7 +214,15 @@ void FuelController::GrantRegularFuel()
     const DateTime last = LastRegularFuelRewardDateTime();
     const TimeSpan diff = DateTime::Now() - last;
     // Strictly more than a step: exactly ten minutes gives one unit and carries five. A
-    // clock set back gives a negative difference and nothing until it passes the saved time.
+    // clock set back gives a negative difference and nothing until it passes the saved time,
+    // unless that lies more than a day ahead: a clock years off would stop the refill for
+    // good, so the count starts again from now.
+    if (-diff > TimeSpan::FromDays(1)) {
+        Log::Warning("fuel: the last refill lies " + std::to_string(static_cast<int64_t>(-diff.TotalHours())) +
+                     " hours ahead (clock set back?); counting from now");
+        SetLastRegularFuelRewardDateTimeToNow();
+        return;
+    }
     if (diff <= step) return;
     const int64_t units = (diff.Ticks() - 1) / step.Ticks();
     const DateTime advanced = last + TimeSpan::FromTicks(units * step.Ticks());

@@ -46,8 +46,8 @@ void LevelMusicController::Awake()
 {
     if (!I) I = this;
     FillDefaultClips();
-    if (musicSource) SoundManager::musicSources.emplace_back(*musicSource);
-    if (soundSource) SoundManager::soundSources.emplace_back(*soundSource);
+    if (musicSource) SoundManager::AddMusicSource(*musicSource);
+    if (soundSource) SoundManager::AddSoundSource(*soundSource);
 }
 
 void LevelMusicController::OnDestroy()

@@ -46,8 +46,6 @@ void LocalizationManager::init(std::string_view languageName)
     _currentLanguage = found != platformLanguages().end() ? found->second : "en";
 }
 
-// One dictionary per code, filled in document order. Faults in the file are logged and
-// skipped: a missing language text reads as empty, a repeated key keeps its first text.
 void LocalizationManager::initStrings()
 {
     localizedContent.clear();
@@ -57,8 +55,15 @@ void LocalizationManager::initStrings()
         Log::Error(std::string(resourcePath) + ": the text table cannot be read; every text is empty");
         return;
     }
+    LoadTable({reinterpret_cast<const char*>(bytes->data()), bytes->size()});
+}
+
+// One dictionary per code, filled in document order. Faults in the file are logged and
+// skipped: a missing language text reads as empty, a repeated key keeps its first text.
+void LocalizationManager::LoadTable(std::string_view xml)
+{
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_buffer(bytes->data(), bytes->size());
+    const pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size());
     if (!parsed) {
         Log::Error(std::string(resourcePath) + ": not a readable text table (" + parsed.description() + " at byte " +
                    std::to_string(parsed.offset) + "); every text is empty");

@@ -27,6 +27,8 @@ public:
     // Parses the resource again and makes the named language current ("en" for a name that
     // is not one of the eight).
     void init(std::string_view languageName);
+    // Adds the texts of a text table's XML to the dictionaries (init reads the resource).
+    void LoadTable(std::string_view xml);
     // The key's text in the current language or in the given one; empty when missing.
     const std::string& GetText(std::string_view key) const;
     const std::string& GetText(std::string_view code, std::string_view key) const;

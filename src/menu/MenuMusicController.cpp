@@ -22,8 +22,8 @@ void MenuMusicController::ReadProperties(PropertyReader& reader)
 void MenuMusicController::Awake()
 {
     if (!I) I = this;
-    if (musicSource) SoundManager::musicSources.emplace_back(*musicSource);
-    if (soundSource) SoundManager::soundSources.emplace_back(*soundSource);
+    if (musicSource) SoundManager::AddMusicSource(*musicSource);
+    if (soundSource) SoundManager::AddSoundSource(*soundSource);
 }
 
 void MenuMusicController::OnDestroy()

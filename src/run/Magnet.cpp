@@ -27,7 +27,7 @@ void Magnet::Awake()
         audioSource->SetClip(AudioClips::Get("magnetHum"));
         audioSource->SetLoop(true);
     }
-    SoundManager::soundSources.emplace_back(*audioSource);
+    SoundManager::AddSoundSource(*audioSource);
     audioSource->SetVolume(SoundManager::SoundVolume());
     soundListener = [this] { OnSoundChange(); };
 }

@@ -35,7 +35,14 @@ int DailyBonus::GetDailyBonusCoins(int& dailyBonusCoins)
 DateTime DailyBonus::GetDailyBonusPlayData(DateTime now)
 {
     Prefs& prefs = Prefs::Current();
-    if (std::optional<DateTime> saved = ReadDate(prefs, lastClaimedKey)) return *saved;
+    if (std::optional<DateTime> saved = ReadDate(prefs, lastClaimedKey)) {
+        // Set back a little, the wait is longer; a collection more than a day ahead means a
+        // clock years off, whose wait would never end: the day starts again from now.
+        if (*saved - now <= OneDay()) return *saved;
+        Log::Warning("daily bonus: the last collection lies more than a day ahead (clock set back?); the wait is one day from now");
+        WriteDate(prefs, lastClaimedKey, now);
+        return now;
+    }
     const DateTime offered = now - OneDay();
     WriteDate(prefs, lastClaimedKey, offered);
     return offered;

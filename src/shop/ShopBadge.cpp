@@ -1,5 +1,6 @@
 #include "shop/ShopBadge.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/log/Log.h"
@@ -16,7 +17,8 @@ DateTime ShopBadge::NextNotiIconRefresh(DateTime now)
     const Prefs& prefs = Prefs::Current();
     if (!prefs.HasKey(refreshKey)) return now;
     const std::string text = prefs.GetString(refreshKey);
-    if (std::optional<DateTime> parsed = DateTime::ParseExact(text, DateTime::kShortFormat)) return *parsed;
+    // Never more than the hour it is set to: a clock set back would hide the badge for as long.
+    if (std::optional<DateTime> parsed = DateTime::ParseExact(text, DateTime::kShortFormat)) return std::min(*parsed, now.AddHours(1));
     Log::Error("shop badge: '" + std::string(refreshKey) + "' holds '" + text + "', not a date; read as now");
     return now;
 }

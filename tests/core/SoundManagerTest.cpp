@@ -62,6 +62,22 @@ TEST_F(SoundManagerTest, SoundVolumeZeroSilencesEffectsButNotMusic)
     EXPECT_FLOAT_EQ(effects.volume(), 0.0f);
 }
 
+// Scene after scene registers its sources with no volume change between: the list must
+// hold only the living ones.
+TEST_F(SoundManagerTest, RegisteringASourceDropsTheOnesGone)
+{
+    for (int scene = 0; scene < 5; ++scene) {
+        AudioSource& source = PlayingLoop("Geyser", AudioGroup::Effects);
+        SoundManager::AddSoundSource(source);
+        GameObject::Destroy(&source.gameObject());
+        SceneManager::FlushDestroyed();
+    }
+    AudioSource& last = PlayingLoop("Geyser", AudioGroup::Effects);
+    SoundManager::AddSoundSource(last);
+    ASSERT_EQ(SoundManager::soundSources.size(), 1u);
+    EXPECT_EQ(SoundManager::soundSources[0].Get(), &last);
+}
+
 TEST_F(SoundManagerTest, ApplyingAVolumeDropsSourcesThatAreGone)
 {
     AudioSource& kept = PlayingLoop("Kept", AudioGroup::Effects);

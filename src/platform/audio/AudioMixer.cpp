@@ -55,6 +55,9 @@ std::shared_ptr<AudioChannel> AudioMixer::CreateChannel()
 {
     auto channel = std::make_shared<AudioChannel>();
     auto lock = Lock();
+    // Mixing drops the channels of sources that are gone once their voices fade; with no
+    // device (it failed to open, or none is wanted) nothing mixes, so drop them here.
+    if (!mixedOnce) std::erase_if(channels, [](const auto& old) { return old->released; });
     channels.push_back(channel);
     return channel;
 }
@@ -100,6 +103,7 @@ void AudioMixer::Mix(float* out, int frames)
     if (frames <= 0) return;
     const size_t count = static_cast<size_t>(frames) * kChannels;
     auto lock = Lock();
+    mixedOnce = true;
     musicBus.assign(count, 0.0f);
     effectsBus.assign(count, 0.0f);
     MixChannels(frames);

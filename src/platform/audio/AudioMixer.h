@@ -55,6 +55,7 @@ private:
 
     mutable std::mutex mutex;
     std::vector<std::shared_ptr<AudioChannel>> channels;
+    bool mixedOnce = false;
     std::vector<float> musicBus;
     std::vector<float> effectsBus;
     std::array<float, 2> groupVolumes{1.0f, 1.0f};

@@ -8,7 +8,11 @@ namespace dh {
 namespace {
 template <class T> std::optional<T> ParseWhole(std::string_view text)
 {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        // "+-9" is no number, though the rest alone reads as one.
+        if (!text.empty() && text.front() == '-') return std::nullopt;
+    }
     T value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <fstream>
 
 #include "platform/cli/NumberText.h"
@@ -29,6 +30,14 @@ std::string_view TakeWord(std::string_view& rest)
     return word;
 }
 
+// A swipe's distance in pixels; far past any screen is a typing error.
+bool IsDistance(std::string_view text)
+{
+    constexpr double kFarthest = 100000.0;
+    const std::optional<double> value = NumberText::ToDouble(text);
+    return value && std::abs(*value) <= kFarthest;
+}
+
 // Checks a command's arguments; returns what is wrong, or nothing.
 std::string CheckArguments(std::string_view name, std::string_view rest, std::vector<std::string>& args)
 {
@@ -48,7 +57,7 @@ std::string CheckArguments(std::string_view name, std::string_view rest, std::ve
         const size_t dxAt = dyAt == std::string_view::npos ? dyAt : Trim(rest.substr(0, dyAt)).find_last_of(" \t");
         if (dxAt == std::string_view::npos) return "swipe needs an object path or name and two distances";
         const std::string_view dx = Trim(rest.substr(dxAt, dyAt - dxAt)), dy = Trim(rest.substr(dyAt));
-        if (!NumberText::ToDouble(dx) || !NumberText::ToDouble(dy)) return "swipe needs two distances in pixels after the object";
+        if (!IsDistance(dx) || !IsDistance(dy)) return "swipe needs two distances in pixels after the object";
         args = {std::string(Trim(rest.substr(0, dxAt))), std::string(dx), std::string(dy)};
         return {};
     } else if (name == "quit") {

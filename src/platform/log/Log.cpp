@@ -10,6 +10,7 @@ namespace {
 std::mutex logMutex;
 std::FILE* logFile = nullptr;
 bool echoInfo = true;
+bool echoAny = true;
 LogCapture* activeCapture = nullptr;
 
 const char* Prefix(Log::Level level)
@@ -28,7 +29,7 @@ void Log::Write(Level level, std::string_view line)
     // Background scene loads may log from their worker thread.
     std::lock_guard lock(logMutex);
     const char* prefix = Prefix(level);
-    if (level != Level::Info || echoInfo) {
+    if (echoAny && (level != Level::Info || echoInfo)) {
         std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
     }
     if (logFile) {
@@ -57,6 +58,12 @@ void Log::SetEchoInfo(bool echo)
 {
     std::lock_guard lock(logMutex);
     echoInfo = echo;
+}
+
+void Log::SetEcho(bool echo)
+{
+    std::lock_guard lock(logMutex);
+    echoAny = echo;
 }
 
 LogCapture::LogCapture()

@@ -21,6 +21,8 @@ public:
     static void CloseFile();
     // Quiet keeps stderr for warnings and errors only (headless tools and tests).
     static void SetEchoInfo(bool echo);
+    // Off keeps stderr silent for every level (fuzzing, where bad input is the point).
+    static void SetEcho(bool echo);
 };
 
 // Collects every line written while it lives (tests read what was logged).

@@ -1,6 +1,7 @@
 #include "platform/loop/GameLoop.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "platform/input/Input.h"
@@ -33,20 +34,61 @@ float accumulator = 0.0f;
 // Every component, kept while the hierarchy stays the same: a steady frame neither walks
 // the trees again nor allocates. Nothing is freed before the end of the frame, so a list
 // taken earlier in the frame stays safe to walk.
-std::vector<Component*> components;
+struct PassLists {
+    std::vector<Component*> all;
+    // Where in `all` the types with their own FixedUpdate and Update are.
+    std::vector<uint32_t> ownFixedUpdates;
+    std::vector<uint32_t> ownUpdates;
+    std::vector<Component*> lateUpdates;
+};
+PassLists lists;
 uint64_t componentsVersion = UINT64_MAX;
 
-template <class Call> void ForEachLiveComponent(Call call)
+void RefreshLists()
 {
-    if (componentsVersion != SceneManager::hierarchyVersion) {
-        components.clear();
-        SceneManager::CollectComponents(components);
-        componentsVersion = SceneManager::hierarchyVersion;
+    if (componentsVersion == SceneManager::hierarchyVersion) return;
+    componentsVersion = SceneManager::hierarchyVersion;
+    lists.all.clear();
+    lists.ownFixedUpdates.clear();
+    lists.ownUpdates.clear();
+    lists.lateUpdates.clear();
+    SceneManager::CollectComponents(lists.all);
+    for (uint32_t i = 0; i < lists.all.size(); ++i) {
+        const Component* c = lists.all[i];
+        if (c->Overrides(Component::FixedUpdateCall)) lists.ownFixedUpdates.push_back(i);
+        if (c->Overrides(Component::UpdateCall)) lists.ownUpdates.push_back(i);
+        if (c->Overrides(Component::LateUpdateCall)) lists.lateUpdates.push_back(const_cast<Component*>(c));
     }
+}
+
+template <class Call> void ForEachLiveComponent(const std::vector<Component*>& components, Call call)
+{
     // Components added during the pass wait for the next one.
     size_t count = components.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = components[i];
+        if (c->isActiveAndEnabled() && c->IsAwake()) call(*c);
+    }
+}
+
+// A pass that calls EnsureStarted and then the component's method, in hierarchy order. For a
+// type without its own method only the start can matter, and a live component still waiting
+// for its Start always has startsPending set (the start pass before this one cleared it):
+// while it is clear, the pass jumps from one component with its own method to the next.
+template <class Call> void StartingPass(const std::vector<uint32_t> PassLists::*own, Call call)
+{
+    RefreshLists();
+    const std::vector<Component*>& all = lists.all;
+    const std::vector<uint32_t>& owners = lists.*own;
+    const size_t count = all.size();
+    size_t nextOwner = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (!Component::startsPending) {
+            while (nextOwner < owners.size() && owners[nextOwner] < i) ++nextOwner;
+            if (nextOwner == owners.size()) break;
+            i = owners[nextOwner];
+        }
+        Component* c = all[i];
         if (c->isActiveAndEnabled() && c->IsAwake()) call(*c);
     }
 }
@@ -57,7 +99,8 @@ void StartPending()
 {
     if (!Component::startsPending) return;
     Component::startsPending = false;
-    ForEachLiveComponent([](Component& c) { c.EnsureStarted(); });
+    RefreshLists();
+    ForEachLiveComponent(lists.all, [](Component& c) { c.EnsureStarted(); });
 }
 
 void ForEachScene(void (*call)(Scene&))
@@ -108,7 +151,7 @@ void GameLoop::RunFrame(float unscaledDeltaTime)
         Time::deltaTime = Time::fixedDeltaTime;
         Time::fixedTime += Time::fixedDeltaTime;
         StartPending();
-        ForEachLiveComponent([](Component& c) {
+        StartingPass(&PassLists::ownFixedUpdates, [](Component& c) {
             c.EnsureStarted();
             if (c.isActiveAndEnabled()) c.FixedUpdate();
         });
@@ -124,7 +167,7 @@ void GameLoop::RunFrame(float unscaledDeltaTime)
     Time::deltaTime = frameDelta;
 
     StartPending();
-    ForEachLiveComponent([](Component& c) {
+    StartingPass(&PassLists::ownUpdates, [](Component& c) {
         c.EnsureStarted();
         if (c.isActiveAndEnabled()) c.Update();
     });
@@ -133,7 +176,8 @@ void GameLoop::RunFrame(float unscaledDeltaTime)
     WTween::Update();
     RunHooks(Stage::Tweens);
     // Components made during Update start next frame; they get no LateUpdate before that.
-    ForEachLiveComponent([](Component& c) {
+    RefreshLists();
+    ForEachLiveComponent(lists.lateUpdates, [](Component& c) {
         if (c.HasStarted()) c.LateUpdate();
     });
     ForEachScene([](Scene& s) { s.ForEachService([](SceneService& service) { service.AfterLateUpdate(); }); });
@@ -149,13 +193,14 @@ void GameLoop::SendFocus(bool focused)
 {
     static bool focusValue;
     focusValue = focused;
-    ForEachLiveComponent([](Component& c) { c.OnApplicationFocus(focusValue); });
+    RefreshLists();
+    ForEachLiveComponent(lists.all, [](Component& c) { c.OnApplicationFocus(focusValue); });
 }
 
 void GameLoop::Reset()
 {
     accumulator = 0.0f;
-    components.clear();
+    lists = PassLists{};
     componentsVersion = UINT64_MAX;
     quitRequested = false;
 }

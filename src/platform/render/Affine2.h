@@ -13,8 +13,9 @@ struct Affine2 {
 
     static Affine2 Of(const Transform& transform)
     {
-        Vector2 o = transform.TransformPoint({0.0f, 0.0f});
-        return {o, transform.TransformPoint({1.0f, 0.0f}) - o, transform.TransformPoint({0.0f, 1.0f}) - o};
+        Vector2 points[3] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}};
+        transform.TransformPoints(points, 3);
+        return {points[0], points[1] - points[0], points[2] - points[0]};
     }
     Vector2 operator()(Vector2 local) const { return origin + xAxis * local.x + yAxis * local.y; }
 };

@@ -10,14 +10,13 @@ namespace dh {
 
 DH_REGISTER_COMPONENT(LineRenderer);
 
-std::vector<Vector2> LineRenderer::WorldPoints() const
+const std::vector<Vector2>& LineRenderer::WorldPoints() const
 {
     if (useWorldSpace) return points;
     const Affine2 toWorld = Affine2::Of(transform());
-    std::vector<Vector2> world;
-    world.reserve(points.size());
-    for (Vector2 p : points) world.push_back(toWorld(p));
-    return world;
+    worldPoints.clear();
+    for (Vector2 p : points) worldPoints.push_back(toWorld(p));
+    return worldPoints;
 }
 
 Rect LineRenderer::bounds() const
@@ -29,7 +28,7 @@ Rect LineRenderer::bounds() const
 
 void LineRenderer::Draw(DrawList& list) const
 {
-    const std::vector<Vector2> world = WorldPoints();
+    const std::vector<Vector2>& world = WorldPoints();
     if (world.size() < 2 || width <= 0.0f || color.a <= 0.0f) return;
     const std::vector<Vector2> normals = Polyline::JoinNormals(world, loop);
     std::vector<DrawVertex> vertices;

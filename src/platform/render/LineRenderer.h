@@ -24,7 +24,10 @@ public:
     void ReadProperties(PropertyReader& reader) override;
 
 private:
-    std::vector<Vector2> WorldPoints() const;
+    // The points in world space: the points themselves, or worldPoints filled from them.
+    const std::vector<Vector2>& WorldPoints() const;
+
+    mutable std::vector<Vector2> worldPoints;  // kept for its capacity: bounds are asked every frame
 };
 
 } // namespace dh

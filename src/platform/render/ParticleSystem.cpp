@@ -98,6 +98,8 @@ void ParticleSystem::EmitOverTime(float from, float to)
     }
     if (from < 0.0f) return;
     emissionDebt += std::max(rateOverTime, 0.0f) * (to - from);
+    // No more is ever due than the system holds: an absurd rate must not overflow the count.
+    emissionDebt = std::min(emissionDebt, static_cast<float>(std::max(maxParticles, 0)) + 1.0f);
     // The epsilon keeps summed frame times from losing a particle to rounding.
     const int whole = static_cast<int>(emissionDebt + 1e-3f);
     emissionDebt -= static_cast<float>(whole);

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "platform/routine/Routine.h"
 
@@ -74,6 +76,20 @@ public:
         Start();
     }
 
+    // The per-frame calls a component's own type overrides; the loop leaves out the others,
+    // which would do nothing, so a frame does not visit every collider and renderer.
+    enum LoopCall : uint8_t { FixedUpdateCall = 1, UpdateCall = 2, LateUpdateCall = 4, AllLoopCalls = 7 };
+    template <class T> static constexpr uint8_t LoopCallsOf()
+    {
+        using Plain = void (Component::*)();
+        uint8_t calls = 0;
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Plain>) calls |= FixedUpdateCall;
+        if constexpr (!std::is_same_v<decltype(&T::Update), Plain>) calls |= UpdateCall;
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Plain>) calls |= LateUpdateCall;
+        return calls;
+    }
+    bool Overrides(LoopCall call) const { return (loopCalls & call) != 0; }
+
     bool HasStarted() const { return started; }
     bool IsAwake() const { return awoken; }
 
@@ -87,6 +103,7 @@ private:
 
     GameObject* owner = nullptr;
     std::string typeName;
+    uint8_t loopCalls = AllLoopCalls;  // set from the concrete type where it is made
     bool isEnabled = true;
     bool awoken = false;
     bool started = false;

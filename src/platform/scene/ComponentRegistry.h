@@ -24,7 +24,11 @@ public:
     template <class T> struct Registrar {
         explicit Registrar(const char* name)
         {
-            Register(name, [] { return std::unique_ptr<Component>(new T()); });
+            Register(name, [] {
+                std::unique_ptr<T> made(new T());
+                made->loopCalls = T::template LoopCallsOf<T>();
+                return std::unique_ptr<Component>(std::move(made));
+            });
         }
     };
 };

@@ -106,10 +106,12 @@ GameObject& GameObject::root()
 
 bool GameObject::activeInHierarchy() const
 {
-    for (const GameObject* o = this; o; o = o->parentObject) {
-        if (!o->isActiveSelf) return false;
-    }
-    return true;
+    if (activeCheckedAt == activityVersion) return activeWhenChecked;
+    bool active = true;
+    for (const GameObject* o = this; o && active; o = o->parentObject) active = o->isActiveSelf;
+    activeCheckedAt = activityVersion;
+    activeWhenChecked = active;
+    return active;
 }
 
 void GameObject::SetActive(bool active)
@@ -117,6 +119,7 @@ void GameObject::SetActive(bool active)
     if (active == isActiveSelf) return;
     bool wasActive = activeInHierarchy();
     isActiveSelf = active;
+    ++activityVersion;
     bool nowActive = activeInHierarchy();
     if (wasActive != nowActive) OnHierarchyActivationChanged(nowActive);
 }
@@ -317,6 +320,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child)
     std::unique_ptr<GameObject> owned = std::move(*it);
     childObjects.erase(it);
     owned->parentObject = nullptr;
+    ++activityVersion;
     ++SceneManager::hierarchyVersion;
     return owned;
 }
@@ -325,6 +329,7 @@ void GameObject::AdoptChild(std::unique_ptr<GameObject> child, int index)
 {
     ++SceneManager::hierarchyVersion;
     child->parentObject = this;
+    ++activityVersion;
     if (index < 0 || index >= static_cast<int>(childObjects.size())) {
         childObjects.push_back(std::move(child));
     } else {

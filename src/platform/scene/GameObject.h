@@ -82,6 +82,7 @@ public:
     template <class T, class... Args> T& AddComponent(Args&&... args)
     {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        component->loopCalls = Component::LoopCallsOf<T>();
         T& ref = *component;
         Attach(std::move(component));
         return ref;
@@ -153,6 +154,11 @@ private:
     std::vector<std::unique_ptr<Component>> components;
     bool isActiveSelf = true;
     bool destroyRequested = false;
+    // activeInHierarchy is asked for every component every pass; the answer holds until
+    // some object anywhere is switched or moved to another parent.
+    static inline uint64_t activityVersion = 0;
+    mutable uint64_t activeCheckedAt = UINT64_MAX;
+    mutable bool activeWhenChecked = false;
 };
 
 // While one lives, components added to objects are not awoken; when the last guard ends

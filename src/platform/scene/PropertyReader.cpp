@@ -81,11 +81,24 @@ void PropertyReader::Error(std::string_view message) const
         value = j->get<TYPE>();                                                       \
     }
 
-DH_READ_SCALAR(bool, j->is_boolean() || j->is_number_integer(), "a bool")
 DH_READ_SCALAR(int, j->is_number_integer(), "a whole number")
 DH_READ_SCALAR(float, j->is_number(), "a number")
 DH_READ_SCALAR(std::string, j->is_string(), "a text")
 #undef DH_READ_SCALAR
+
+// true or false, or a whole number (anything but 0 is true).
+void PropertyReader::Read(std::string_view name, bool& value)
+{
+    const json* j = Find(name);
+    if (!j) return;
+    if (j->is_boolean()) {
+        value = j->get<bool>();
+    } else if (j->is_number_integer()) {
+        value = j->get<int64_t>() != 0;
+    } else {
+        Error("property '" + std::string(name) + "' should be a bool");
+    }
+}
 
 void PropertyReader::Read(std::string_view name, Vector2& value)
 {

@@ -10,7 +10,7 @@ namespace dh {
 // toolkit; this keeps the data and the one computation every user needs, its own rect.
 class RectTransform : public Transform {
 public:
-    using Transform::Transform;
+    explicit RectTransform(GameObject& owner) : Transform(owner) { placedByAnchors = true; }
 
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};

@@ -280,37 +280,30 @@ void Reader::Overrides(const json& j, ObjectData& root, const std::string& path)
 }
 
 // The parsed document, or a discarded value with the reason in problems.
-json Parse(const std::string& relative, std::vector<std::string>& problems)
+json Parse(std::string_view text, const std::string& file, std::vector<std::string>& problems)
 {
-    std::string text, error;
-    if (!Resources::Read(relative, text, error)) {
-        problems.push_back(relative + ": " + error);
-        return json(json::value_t::discarded);
-    }
     try {
         return json::parse(text);
-    } catch (const json::parse_error& e) {
-        problems.push_back(relative + ": not valid JSON: " + e.what());
+    } catch (const json::exception& e) {  // a syntax error, or a number past a double (1e999)
+        problems.push_back(file + ": not valid JSON: " + e.what());
         return json(json::value_t::discarded);
     }
 }
 
+bool ReadAsset(const std::string& relative, std::string& text, std::vector<std::string>& problems)
+{
+    std::string error;
+    if (Resources::Read(relative, text, error)) return true;
+    problems.push_back(relative + ": " + error);
+    return false;
+}
+
 std::shared_ptr<ObjectData> ReadPrefabFile(const std::string& name, std::vector<std::string>& problems)
 {
-    std::string file = SceneFile::PrefabFile(name);
-    json document = Parse(file, problems);
-    if (document.is_discarded()) return nullptr;
-    Reader reader(file, problems);
-    // A prefab is one object, or a document whose "objects" holds exactly one.
-    if (document.is_object() && document.contains("objects")) {
-        const json& objects = document["objects"];
-        if (!objects.is_array() || objects.size() != 1) {
-            reader.Problem("", "a prefab's 'objects' should hold exactly one root object");
-            return nullptr;
-        }
-        return reader.Object(objects[0], "");
-    }
-    return reader.Object(document, "");
+    const std::string file = SceneFile::PrefabFile(name);
+    std::string text;
+    if (!ReadAsset(file, text, problems)) return nullptr;
+    return SceneFile::ParsePrefab(text, file, problems);
 }
 
 } // namespace
@@ -371,14 +364,44 @@ void CollectNames(const ObjectData& object, std::vector<std::string>& names)
 
 } // namespace
 
+std::shared_ptr<ObjectData> SceneFile::ParsePrefab(std::string_view text, const std::string& file, std::vector<std::string>& problems)
+{
+    json document = Parse(text, file, problems);
+    if (document.is_discarded()) return nullptr;
+    Reader reader(file, problems);
+    // A prefab is one object, or a document whose "objects" holds exactly one.
+    if (document.is_object() && document.contains("objects")) {
+        const json& objects = document["objects"];
+        if (!objects.is_array() || objects.size() != 1) {
+            reader.Problem("", "a prefab's 'objects' should hold exactly one root object");
+            return nullptr;
+        }
+        return reader.Object(objects[0], "");
+    }
+    return reader.Object(document, "");
+}
+
 std::shared_ptr<SceneDocument> SceneFile::ReadScene(std::string_view relativePath, std::atomic<float>* progress)
 {
+    std::string text;
+    std::vector<std::string> problems;
+    if (!ReadAsset(std::string(relativePath), text, problems)) {
+        auto document = std::make_shared<SceneDocument>();
+        document->file = std::string(relativePath);
+        document->problems = std::move(problems);
+        return document;
+    }
+    return ParseScene(text, std::string(relativePath), progress);
+}
+
+std::shared_ptr<SceneDocument> SceneFile::ParseScene(std::string_view text, std::string file, std::atomic<float>* progress)
+{
     auto document = std::make_shared<SceneDocument>();
-    document->file = std::string(relativePath);
+    document->file = std::move(file);
     auto report = [progress](float value) {
         if (progress) progress->store(value);
     };
-    json parsed = Parse(document->file, document->problems);
+    json parsed = Parse(text, document->file, document->problems);
     report(0.5f);
     if (parsed.is_discarded()) return document;
     Reader reader(document->file, document->problems);

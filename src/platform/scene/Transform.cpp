@@ -1,6 +1,8 @@
 #include "platform/scene/Transform.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/math/Mathf.h"
 #include "platform/scene/GameObject.h"
@@ -18,6 +20,27 @@ Vector2 RotateBy(Vector2 v, float degrees)
 
 } // namespace
 
+Vector2 Transform::Rotate(Vector2 v, float degrees, Turn& cached)
+{
+    // Bit for bit what RotateBy gives: the same cosine and sine of the same angle (compared
+    // by its bits, so -0 and NaN are angles of their own).
+    if (std::bit_cast<uint32_t>(degrees) != std::bit_cast<uint32_t>(cached.degrees)) {
+        float r = degrees * Mathf::Deg2Rad;
+        cached = {degrees, std::cos(r), std::sin(r)};
+    }
+    return {v.x * cached.cos - v.y * cached.sin, v.x * cached.sin + v.y * cached.cos};
+}
+
+Vector2 Transform::RotateByLocal(Vector2 v) const { return Rotate(v, localRotation, forward); }
+
+Vector2 Transform::RotateBackByLocal(Vector2 v) const { return Rotate(v, -localRotation, backward); }
+
+float Transform::WorldZ() const
+{
+    Transform* p = parent();
+    return p ? p->WorldZ() + Placement().z : Placement().z;
+}
+
 Transform* Transform::parent() const
 {
     GameObject* p = object->parent();
@@ -27,10 +50,10 @@ Transform* Transform::parent() const
 Vector3 Transform::position() const
 {
     Transform* p = parent();
-    Vector3 local = LocalPlacement();
+    Vector3 local = Placement();
     if (!p) return local;
     Vector2 world = p->TransformPoint(local);
-    return {world.x, world.y, p->position().z + local.z};
+    return {world.x, world.y, p->WorldZ() + local.z};
 }
 
 void Transform::SetPosition(Vector3 world)
@@ -41,7 +64,7 @@ void Transform::SetPosition(Vector3 world)
         return;
     }
     Vector2 local = p->InverseTransformPoint(world);
-    SetLocalPlacement({local.x, local.y, world.z - p->position().z});
+    SetLocalPlacement({local.x, local.y, world.z - p->WorldZ()});
 }
 
 float Transform::rotation() const
@@ -64,17 +87,27 @@ Vector3 Transform::lossyScale() const
 
 Vector2 Transform::TransformPoint(Vector2 local) const
 {
-    Vector2 scaled{local.x * localScale.x, local.y * localScale.y};
-    Vector2 inParent = RotateBy(scaled, localRotation) + Vector2(LocalPlacement());
-    Transform* p = parent();
-    return p ? p->TransformPoint(inParent) : inParent;
+    TransformPoints(&local, 1);
+    return local;
+}
+
+void Transform::TransformPoints(Vector2* points, size_t count) const
+{
+    // Each level scales, turns and places every point, from this object up to the root.
+    for (const Transform* level = this; level; level = level->parent()) {
+        const Vector2 placement(level->Placement());
+        for (size_t i = 0; i < count; ++i) {
+            Vector2 scaled{points[i].x * level->localScale.x, points[i].y * level->localScale.y};
+            points[i] = level->RotateByLocal(scaled) + placement;
+        }
+    }
 }
 
 Vector2 Transform::InverseTransformPoint(Vector2 world) const
 {
     Transform* p = parent();
     Vector2 inParent = p ? p->InverseTransformPoint(world) : world;
-    Vector2 unrotated = RotateBy(inParent - Vector2(LocalPlacement()), -localRotation);
+    Vector2 unrotated = RotateBackByLocal(inParent - Vector2(Placement()));
     float sx = localScale.x != 0.0f ? localScale.x : 1.0f;
     float sy = localScale.y != 0.0f ? localScale.y : 1.0f;
     return {unrotated.x / sx, unrotated.y / sy};

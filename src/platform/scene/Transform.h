@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "platform/math/Vector2.h"
 
 namespace dh {
@@ -28,6 +30,8 @@ public:
     Vector3 lossyScale() const;
 
     Vector2 TransformPoint(Vector2 local) const;
+    // TransformPoint for several points at once, in place: one walk up the hierarchy.
+    void TransformPoints(Vector2* points, size_t count) const;
     Vector2 InverseTransformPoint(Vector2 world) const;
     Vector2 TransformDirection(Vector2 local) const;
     Vector2 right() const { return TransformDirection({1.0f, 0.0f}); }
@@ -38,12 +42,31 @@ public:
 
 protected:
     // Where this object's origin sits in its parent's space. Interface objects place
-    // themselves by anchors instead of localPosition.
+    // themselves by anchors instead of localPosition, and say so with placedByAnchors.
     virtual Vector3 LocalPlacement() const { return localPosition; }
+    bool placedByAnchors = false;
     virtual void SetLocalPlacement(Vector3 local) { localPosition = local; }
 
 private:
+    // LocalPlacement without a virtual call for the many objects placed by localPosition.
+    Vector3 Placement() const { return placedByAnchors ? LocalPlacement() : localPosition; }
+    // The world depth of the origin: the z of position() without its x and y.
+    float WorldZ() const;
+    // Rotates v by this transform's own localRotation (or back by it), through the cosine
+    // and sine of the last angle seen: the same transform is asked many times a frame.
+    Vector2 RotateByLocal(Vector2 v) const;
+    Vector2 RotateBackByLocal(Vector2 v) const;
+
+    struct Turn {
+        float degrees = 0.0f;
+        float cos = 1.0f;
+        float sin = 0.0f;
+    };
+    static Vector2 Rotate(Vector2 v, float degrees, Turn& cached);
+
     GameObject* object;
+    mutable Turn forward;
+    mutable Turn backward;
 };
 
 } // namespace dh

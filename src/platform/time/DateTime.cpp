@@ -170,7 +170,8 @@ DateTime DateTime::Add(TimeSpan span) const
 {
     const int64_t max = MaxValue().ticks;
     if (span.Ticks() > 0 && ticks > max - span.Ticks()) return MaxValue();
-    if (span.Ticks() < 0 && ticks < -span.Ticks()) return MinValue();
+    // ticks is never negative, so this sum cannot overflow (negating the span could).
+    if (span.Ticks() < 0 && ticks + span.Ticks() < 0) return MinValue();
     return DateTime(ticks + span.Ticks());
 }
 

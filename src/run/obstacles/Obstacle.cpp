@@ -32,6 +32,8 @@ void Obstacle::ReadProperties(PropertyReader& reader)
 
 void Obstacle::Start()
 {
+    // A path that led nowhere, or to an object without an ObstaclePart, leaves no part.
+    std::erase(obstacleParts, nullptr);
     crateParts.Record(obstacleParts);
     cratePartsCount = static_cast<int32_t>(obstacleParts.size());
     destroyedCratePartsCount = 0;

@@ -61,7 +61,7 @@ void Geyser::Awake()
     audioSource = &gameObject().AddComponent<AudioSource>();
     audioSource->SetClip(AudioClips::Get("geyser"));
     audioSource->SetLoop(true);
-    SoundManager::soundSources.emplace_back(*audioSource);
+    SoundManager::AddSoundSource(*audioSource);
     audioSource->SetVolume(SoundManager::SoundVolume());
     soundListener = [this] { OnSoundChange(); };
 }

@@ -39,6 +39,24 @@ public:
     }
 };
 
+// Types with only some of the hooks: the loop leaves out the calls a type does not have.
+class StartOnly : public Component {
+public:
+    void Start() override { hooks.push_back(gameObject().name + ".Start"); }
+};
+
+class Switcher : public Component {
+public:
+    GameObject* target = nullptr;
+    void FixedUpdate() override
+    {
+        hooks.push_back(gameObject().name + ".FixedUpdate");
+        if (target) std::exchange(target, nullptr)->SetActive(true);
+    }
+};
+
+class FixedFromItsBase : public Switcher {};
+
 Recorder& Make(const char* name, GameObject* parent = nullptr, bool active = true)
 {
     GameObject& object = GameObject::Create(name, parent);
@@ -74,6 +92,16 @@ const HookCase kHookCases[] = {
      {"A.Awake", "A.OnEnable",
       "frame", "A.Start", "A.FixedUpdate", "A.Update", "C.Awake", "C.OnEnable", "A.LateUpdate", "end",
       "frame", "C.Start", "C.FixedUpdate", "A.FixedUpdate", "C.Update", "A.Update", "C.LateUpdate", "A.LateUpdate", "end"}},
+    {"a start-only component switched on during the fixed pass starts in it, in order",
+     [] {
+         Switcher& s = GameObject::Create("S").AddComponent<Switcher>();
+         GameObject& b = GameObject::Create("B");
+         b.SetActive(false);
+         b.AddComponent<StartOnly>();
+         s.target = &b;
+         GameObject::Create("C").AddComponent<FixedFromItsBase>();
+     },
+     {"frame", "S.FixedUpdate", "B.Start", "C.FixedUpdate", "end", "frame", "S.FixedUpdate", "C.FixedUpdate", "end"}},
     {"destroy during iteration",
      [] {
          Recorder& a = Make("A");

@@ -58,4 +58,28 @@ TEST_F(GameObjectTest, DeactivatingParentDisablesChildrenAndWorldPositionFollows
     EXPECT_EQ(child.Find("../C"), &child);
 }
 
+// The answer is kept between changes: every switch and every move to another parent, of
+// any object in the chain, must be seen at once.
+TEST_F(GameObjectTest, ActivityFollowsSwitchesAndMovesUpTheChain)
+{
+    GameObject& off = GameObject::Create("Off");
+    GameObject& on = GameObject::Create("On");
+    GameObject& middle = GameObject::Create("Middle", &on);
+    GameObject& leaf = GameObject::Create("Leaf", &middle);
+    off.SetActive(false);
+    EXPECT_TRUE(leaf.activeInHierarchy());
+    middle.SetParent(&off);
+    EXPECT_FALSE(leaf.activeInHierarchy());
+    off.SetActive(true);
+    EXPECT_TRUE(leaf.activeInHierarchy());
+    middle.SetActive(false);
+    EXPECT_FALSE(leaf.activeInHierarchy());
+    leaf.SetParent(&on);
+    EXPECT_TRUE(leaf.activeInHierarchy());
+    on.SetActive(false);
+    EXPECT_FALSE(leaf.activeInHierarchy());
+    EXPECT_FALSE(middle.activeInHierarchy());
+    EXPECT_TRUE(off.activeInHierarchy());
+}
+
 } // namespace

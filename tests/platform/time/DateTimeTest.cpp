@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+
 #include "platform/time/DateTime.h"
 
 namespace dh {
@@ -22,6 +25,17 @@ TEST(DateTimeTest, MinimumDateHasItsFixedText)
     EXPECT_EQ(DateTime(), DateTime::MinValue());
     // Stepping below the minimum stops there instead of wrapping.
     EXPECT_EQ(DateTime::MinValue().AddDays(-1), DateTime::MinValue());
+}
+
+// A clock moved by an absurd amount (a script's "clock -1e300h") ends at a range's end.
+TEST(DateTimeTest, SpansPastAnyDateStopAtTheEnds)
+{
+    const DateTime noon(2027, 1, 3, 12);
+    EXPECT_EQ(noon + TimeSpan::FromTicks(INT64_MIN), DateTime::MinValue());
+    EXPECT_EQ(noon + TimeSpan::FromTicks(INT64_MAX), DateTime::MaxValue());
+    EXPECT_EQ(noon.AddHours(-1e300), DateTime::MinValue());
+    EXPECT_EQ(noon.AddHours(1e300), DateTime::MaxValue());
+    EXPECT_EQ(noon.AddSeconds(std::nan("")), noon);
 }
 
 TEST(DateTimeTest, TwoDigitYearsSplitAt2030)
