@@ -26,6 +26,8 @@ public:
     // Every shared static of the game (this, progress, currencies, sound, statistics) back
     // to a fresh game's values: at the game's start and in test fixtures.
     static void ResetSharedState();
+    // Loads every subsystem's saved state: at start, and after the saved progress was replaced.
+    static void RunStartUp();
 
     void Awake() override;
     void OnDestroy() override;
@@ -46,7 +48,6 @@ public:
     static int TutorialCoinFloor();
 
 private:
-    static void RunStartUp();
     static void ApplyTutorialCoinFloor();
 };
 

@@ -201,7 +201,14 @@ namespace dh {
     X(GHOST_AHEAD, "GHOST_AHEAD") \
     X(GHOST_BEHIND, "GHOST_BEHIND") \
     X(NOT_ENOUGH_GEMS_WANT_MORE, "Not enough gems. Need more?") \
-    X(CONFIRM_PURCHASE, "Confirm purchase")
+    X(CONFIRM_PURCHASE, "Confirm purchase") \
+    X(PROGRESS_RESTORED, "PROGRESS_RESTORED") \
+    X(EXPORT_SAVE, "EXPORT_SAVE") \
+    X(IMPORT_SAVE, "IMPORT_SAVE") \
+    X(SAVE_EXPORTED, "SAVE_EXPORTED") \
+    X(SAVE_EXPORT_FAILED, "SAVE_EXPORT_FAILED") \
+    X(SAVE_IMPORTED, "SAVE_IMPORTED") \
+    X(SAVE_IMPORT_REFUSED, "SAVE_IMPORT_REFUSED")
 
 struct LString {
 #define DH_LSTRING_CONSTANT(name, key) static constexpr std::string_view name = key;

@@ -111,6 +111,13 @@ std::string TextManager::GetTextUpperCase(std::string_view key)
 
 std::string TextManager::GetTextOriginalCasing(std::string_view key) { return LocalizationManager::i().GetText(key); }
 
+std::string TextManager::GetTextWithValue(std::string_view key, std::string_view value)
+{
+    std::string line = GetTextOriginalCasing(key);
+    if (const size_t at = line.find("(x)"); at != std::string::npos) line.replace(at, 3, value);
+    return line;
+}
+
 int TextManager::GetLanguageIndex(std::string_view languageName)
 {
     for (int index = 1; index < languageCount; ++index) {

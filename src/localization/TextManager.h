@@ -207,6 +207,8 @@ public:
 
     static std::string GetTextUpperCase(std::string_view key);
     static std::string GetTextOriginalCasing(std::string_view key);
+    // A sentence in its own casing with its "(x)" replaced by value.
+    static std::string GetTextWithValue(std::string_view key, std::string_view value);
     // "German" 1 … "Turkish" 7; anything else 0 (English).
     static int GetLanguageIndex(std::string_view languageName);
     static const std::string& GetUpgradeName(CarUpgrade upgrade);

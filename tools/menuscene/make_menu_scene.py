@@ -506,18 +506,28 @@ def window_canvas():
     toggle = lambda name, icon, off, y: button(name, rect((-330, y), (120, 120)), "ui/panel", icon=icon, icon_size=(86, 86),
                                                children=[obj(off, rect((0, 0), (96, 96)), [img("menu/icon_mute")], active=False)])
     # Racing the best run's ghost: on unless switched off here.
-    ghost_switch = toggle("showGhostBtn", "menu/icon_ghost", "showGhostBtnOff", -110)
+    ghost_switch = toggle("showGhostBtn", "menu/icon_ghost", "showGhostBtnOff", -70)
     ghost_switch["components"].append({"type": "GhostSwitch", "button": ".", "offMark": "showGhostBtnOff"})
-    settings = window_panel("settingsWindow", (1180, 760), [
+    # Saved progress to and from a file under the data dir (desktop).
+    save_transfer = obj("SaveTransfer", stretch(), [{
+        "type": "SaveTransferButtons", "exportSaveButton": "exportSaveButton", "importSaveButton": "importSaveButton",
+        "exportSaveText": "exportSaveButton/exportSaveButtonText", "importSaveText": "importSaveButton/importSaveButtonText",
+        "resultText": "saveTransferResultText", "file": "saves/progress.sqlite"}], [
+        button("exportSaveButton", rect((-240, -315), (420, 100)), caption="EXPORT SAVE", caption_size=40),
+        button("importSaveButton", rect((240, -315), (420, 100)), caption="IMPORT SAVE", caption_size=40),
+        label("saveTransferResultText", "", 30, rect((0, 40), (620, 50), (0.5, 0), (0.5, 0), (0.5, 0)), SAND,
+              autoSize=True, fontSizeMin=18)])
+    settings = window_panel("settingsWindow", (1180, 900), [
         obj("Header", rect((0, -10), (620, 110), (0.5, 1), (0.5, 1)), [img("ui/header", imageType=1, border=40)],
             [label("settingsTitle", "SETTINGS", 66, stretch(10), SAND)]),
-        toggle("musicBtn", "menu/icon_music", "musicBtnOff", 200), slider("musicSlider", 200),
-        toggle("soundBtn", "menu/icon_sound", "soundBtnOff", 50), slider("soundSlider", 50),
+        toggle("musicBtn", "menu/icon_music", "musicBtnOff", 240), slider("musicSlider", 240),
+        toggle("soundBtn", "menu/icon_sound", "soundBtnOff", 90), slider("soundSlider", 90),
         ghost_switch,
-        button("languageLeftBtn", rect((-190, -110), (110, 110)), "ui/panel", icon="menu/icon_arrow_left", icon_size=(70, 70)),
-        obj("languageImg", rect((0, -110), (210, 140)), [img("menu/flag_en", preserveAspect=True)]),
-        button("languageRightBtn", rect((190, -110), (110, 110)), "ui/panel", icon="menu/icon_arrow_right", icon_size=(70, 70)),
-        button("resetProgressBtn", rect((0, -250), (520, 100)), "ui/button_red", caption="RESET PROGRESS", caption_size=44),
+        button("languageLeftBtn", rect((-190, -70), (110, 110)), "ui/panel", icon="menu/icon_arrow_left", icon_size=(70, 70)),
+        obj("languageImg", rect((0, -70), (210, 140)), [img("menu/flag_en", preserveAspect=True)]),
+        button("languageRightBtn", rect((190, -70), (110, 110)), "ui/panel", icon="menu/icon_arrow_right", icon_size=(70, 70)),
+        button("resetProgressBtn", rect((0, -200), (520, 100)), "ui/button_red", caption="RESET PROGRESS", caption_size=44),
+        save_transfer,
         label("gameNameText", "", 36, rect((40, 40), (500, 50), (0, 0), (0, 0), (0, 0)), PALE, align=0),
         label("versionText", "", 36, rect((-40, 40), (300, 50), (1, 0), (1, 0), (1, 0)), PALE, align=2),
         close_button("settingsCloseBtn")])
@@ -781,7 +791,15 @@ for _size, _field in zip(SHOP_SIZES, SHOP_HEADERS):
 
 def top_canvas():
     return obj("TopCanvas", {}, [{"type": "Canvas", "matchWidthOrHeight": 1, "sortingOrder": 4}], [
-        fader("menuFader"), obj("topFader", stretch(), [img("ui/white", "#000000", True)])])
+        progress_notice(), fader("menuFader"), obj("topFader", stretch(), [img("ui/white", "#000000", True)])])
+
+
+def progress_notice():
+    # A line about the saved progress itself (restored from a backup, imported); taps pass through.
+    return obj("ProgressNotice", stretch(), [{"type": "ProgressNotice", "panel": "Panel", "line": "Panel/progressNoticeText",
+                                               "showSeconds": 10}], [
+        obj("Panel", rect((0, -185), (1560, 96), (0.5, 1), (0.5, 1)), [img("ui/panel", imageType=1, border=44)],
+            [label("progressNoticeText", "", 40, stretch(14), SAND, autoSize=True, fontSizeMin=22, wrapping=False)], active=False)])
 
 
 def menu_object():

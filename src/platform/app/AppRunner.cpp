@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -22,9 +23,12 @@
 #include "platform/random/Random.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/store/SaveFileCheck.h"
+#include "platform/store/SaveTransfer.h"
 #include "platform/store/MemoryGhostStore.h"
 #include "platform/store/SqliteGhostStore.h"
 #include "platform/store/SqlitePrefs.h"
+#include "platform/store/StoreBackups.h"
 #include "platform/time/ManualClock.h"
 #include "platform/time/SystemClock.h"
 #include "platform/time/Time.h"
@@ -100,6 +104,19 @@ void UseHeadlessDrivers()
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 }
 
+// Opening creates a missing store, and moves a damaged one aside, before it is replaced.
+bool OpenStoreForImport(const std::string& dataDir, const std::string& store, std::string& error)
+{
+    std::error_code made;
+    std::filesystem::create_directories(dataDir, made);
+    if (made) {
+        error = "cannot use the data dir " + dataDir + ": " + made.message();
+        return false;
+    }
+    if (!SqlitePrefs(store, StoreBackups::RecoverStore).IsPersistent()) error = "cannot open " + store;
+    return error.empty();
+}
+
 } // namespace
 
 void AppRunner::SetSceneStarter(SceneStarter starter) { sceneStarter = starter ? std::move(starter) : StartFromCatalog; }
@@ -123,11 +140,15 @@ SDL_Window* AppRunner::Window() { return window; }
 
 AppRunner::AppRunner(Options runOptions) : options(std::move(runOptions)) {}
 
-AppRunner::~AppRunner() = default;
+AppRunner::~AppRunner()
+{
+    if (backupWorker.joinable()) backupWorker.join();
+}
 
 int AppRunner::Run()
 {
     Options::SetCurrent(options);
+    if (!options.exportSavePath.empty() || !options.importSavePath.empty()) return RunSaveCommand();
     if (!Prepare()) return 2;
     if (!StartServices()) {
         Shutdown();
@@ -181,6 +202,31 @@ bool AppRunner::Prepare()
     return true;
 }
 
+int AppRunner::RunSaveCommand()
+{
+    Log::SetEchoInfo(false);
+    dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+    const std::string store = (std::filesystem::path(dataDir) / "prefs.sqlite").string();
+    std::string error;
+    if (!options.exportSavePath.empty()) {
+        if (!SaveTransfer::Export(store, options.exportSavePath, error)) {
+            Log::Error("cannot export the progress to " + options.exportSavePath + ": " + error);
+            return 2;
+        }
+        std::printf("exported the progress to %s\n", options.exportSavePath.c_str());
+        return 0;
+    }
+    const std::string& file = options.importSavePath;
+    // The file is checked before the data dir is touched at all.
+    const std::optional<SaveFileCheck::Contents> contents = SaveFileCheck::Read(file, error);
+    if (!contents || !OpenStoreForImport(dataDir, store, error) || !SaveTransfer::Import(store, *contents, file, error)) {
+        Log::Error("cannot import " + file + ": " + error + "; nothing was changed");
+        return 2;
+    }
+    std::printf("imported %s; the progress before it is in %s\n", file.c_str(), StoreBackups(store).File(1).c_str());
+    return 0;
+}
+
 bool AppRunner::StartServices()
 {
     const std::filesystem::path dir(dataDir);
@@ -204,7 +250,7 @@ bool AppRunner::StartServices()
     // A file-size limit then fails a write, which the store survives, instead of killing us.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
-    prefs = std::make_unique<SqlitePrefs>((dir / "prefs.sqlite").string());
+    prefs = std::make_unique<SqlitePrefs>((dir / "prefs.sqlite").string(), StoreBackups::RecoverStore);
     Prefs::SetCurrent(prefs.get());
     if (const std::optional<long long> last = options.killAfterWrites) {
         prefs->SetWriteObserver([last = *last](long long writes) {
@@ -216,6 +262,7 @@ bool AppRunner::StartServices()
     if (prefs->IsPersistent()) ghosts = std::make_unique<SqliteGhostStore>((dir / "prefs.sqlite").string());
     else ghosts = std::make_unique<MemoryGhostStore>();
     GhostStore::SetCurrent(ghosts.get());
+    StartBackup();
 
     const uint32_t seed = options.seed ? *options.seed : std::random_device()();
     Random::InitState(seed);
@@ -253,6 +300,20 @@ bool AppRunner::StartServices()
         }
     }
     return true;
+}
+
+// The store as it opened, before the game writes to it, copied on a thread of its own
+// with its own connection, so the first frames never wait for it.
+void AppRunner::StartBackup()
+{
+    if (!prefs->IsPersistent()) return;
+    std::string error;
+    StoreBackups::Snapshot snapshot = StoreBackups(prefs->Path()).Pin(error);
+    if (!snapshot.db) return;
+    backupWorker = std::thread([store = prefs->Path(), pinned = std::move(snapshot)]() mutable {
+        std::string failure;
+        StoreBackups(store).Write(std::move(pinned), failure);
+    });
 }
 
 bool AppRunner::StartScene()
@@ -363,6 +424,7 @@ bool AppRunner::WriteReport() const
 
 void AppRunner::Shutdown()
 {
+    if (backupWorker.joinable()) backupWorker.join();
     // Objects may save in OnDestroy, so they go before the store.
     SceneManager::RemoveLoadedListener(sceneLoadedListener);
     SceneManager::Reset();

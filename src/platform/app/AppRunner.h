@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/cli/Options.h"
 #include "platform/cli/ScriptPlayer.h"
@@ -50,6 +51,9 @@ public:
     int Run();
 
 private:
+    // --export-save / --import-save: no window, no scene; 0 or 2 with one line.
+    int RunSaveCommand();
+    void StartBackup();
     bool Prepare();
     bool StartServices();
     bool StartScene();
@@ -68,6 +72,7 @@ private:
     std::string frameScene;
     std::unique_ptr<SqlitePrefs> prefs;
     std::unique_ptr<GhostStore> ghosts;
+    std::thread backupWorker;
     std::unique_ptr<Clock> clock;
     bool sdlStarted = false;
     int frames = 0;

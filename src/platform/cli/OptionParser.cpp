@@ -149,6 +149,10 @@ const std::vector<Flag>& Flags()
         {"--screenshot", "FILE", "PNG of the last frame", Text(&Options::screenshotPath)},
         {"--screen", "WxH", "the headless screen and saved frames in pixels (1920x1080)", ApplyScreen},
         {"--opened-from-notification", "ID", "start as if opened from that notification", ApplyNotification},
+        {"--export-save", "FILE", "copy the saved progress (of --data-dir) to FILE and exit", Text(&Options::exportSavePath)},
+        {"--import-save", "FILE",
+         "replace the saved progress with FILE's after checking it (the current one becomes the newest backup) and exit",
+         Text(&Options::importSavePath)},
         {"--kill-after-writes", "N",
          "for crash tests: the process kills itself (SIGKILL) right after its Nth write to the saved store",
          ApplyKillAfterWrites},
@@ -201,6 +205,9 @@ OptionParser::Result OptionParser::Parse(const std::vector<std::string>& args)
             result.error = std::string(flag->name) + ": " + error;
             return result;
         }
+    }
+    if (!result.options.exportSavePath.empty() && !result.options.importSavePath.empty()) {
+        result.error = "--export-save and --import-save go one at a time";
     }
     return result;
 }

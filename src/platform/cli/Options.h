@@ -26,6 +26,8 @@ struct Options {
     int screenWidth = 1920;  // the headless screen and the saved frames
     int screenHeight = 1080;
     std::optional<int> openedFromNotification;
+    std::string exportSavePath; // set: copy the saved progress to this file and exit
+    std::string importSavePath; // set: replace the saved progress with this file's and exit
     std::optional<long long> killAfterWrites; // crash tests: SIGKILL right after this many store writes
     bool showVersion = false;
     bool showHelp = false;

@@ -34,6 +34,11 @@ public:
     // commits. Use PrefsTransaction rather than calling these.
     virtual void BeginTransaction() = 0;
     virtual void CommitTransaction() = 0;
+    // When the saved file was damaged at start and a backup took its place: the time that
+    // backup was made ("yyyy-MM-dd HH:mm"); empty otherwise.
+    virtual std::string RestoredBackupTime() const { return {}; }
+    // The file the values are saved in; empty for a store in memory.
+    virtual std::string FilePath() const { return {}; }
 
     // A bool is the int 1 or 0, true exactly when it is 1.
     bool GetBool(std::string_view key, bool defaultValue = false) const { return GetInt(key, defaultValue ? 1 : 0) == 1; }

@@ -15,9 +15,7 @@ using sqlite::BindText;
 using sqlite::ColumnText;
 using sqlite::StatementUse;
 
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS ghosts(scene TEXT PRIMARY KEY, car INTEGER, levels TEXT, distance REAL, "
-    "seconds REAL, version INTEGER, samples BLOB)";
+constexpr const char* kSchema = SqliteGhostStore::kTableSchema;
 
 const std::set<std::string> kColumns{"scene", "car", "levels", "distance", "seconds", "version", "samples"};
 

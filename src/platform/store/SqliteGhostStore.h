@@ -14,6 +14,10 @@ namespace dh {
 // otherwise, is left as it is and ghosts live in memory for this session.
 class SqliteGhostStore : public GhostStore {
 public:
+    static constexpr const char* kTableSchema =
+        "CREATE TABLE IF NOT EXISTS ghosts(scene TEXT PRIMARY KEY, car INTEGER, levels TEXT, distance REAL, "
+        "seconds REAL, version INTEGER, samples BLOB)";
+
     explicit SqliteGhostStore(const std::string& path);
     ~SqliteGhostStore() override;
     SqliteGhostStore(const SqliteGhostStore&) = delete;

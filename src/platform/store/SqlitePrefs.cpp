@@ -11,6 +11,7 @@
 #include "platform/log/Log.h"
 #include "platform/store/PrefsArrayCodec.h"
 #include "platform/store/PrefsRepair.h"
+#include "platform/store/SqliteFiles.h"
 #include "platform/store/SqliteStatement.h"
 
 namespace dh {
@@ -19,31 +20,14 @@ namespace {
 
 using sqlite::BindText;
 using sqlite::ColumnText;
+using sqlite::FileUri;
+using sqlite::QueryText;
 using sqlite::StatementUse;
 
 bool IsDamage(int code)
 {
     const int primary = code & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-}
-
-// Runs a statement that answers with one text, such as a pragma.
-std::string QueryText(sqlite3* db, const char* sql, int& code)
-{
-    sqlite3_stmt* statement = nullptr;
-    std::string answer;
-    code = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-    if (code == SQLITE_OK) {
-        code = sqlite3_step(statement);
-        if (code == SQLITE_ROW) {
-            answer = ColumnText(statement, 0);
-            code = SQLITE_OK;
-        } else if (code == SQLITE_DONE) {
-            code = SQLITE_OK;
-        }
-    }
-    sqlite3_finalize(statement);
-    return answer;
 }
 
 bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
@@ -69,23 +53,6 @@ bool Exists(const std::string& path)
 {
     std::error_code error;
     return std::filesystem::exists(path, error);
-}
-
-// A URI that names the file whatever characters its path holds.
-std::string FileUri(const std::string& path, const char* query)
-{
-    std::string uri = "file:";
-    for (const unsigned char c : path) {
-        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_') {
-            uri += static_cast<char>(c);
-        } else {
-            constexpr char hex[] = "0123456789abcdef";
-            uri += '%';
-            uri += hex[c >> 4];
-            uri += hex[c & 15];
-        }
-    }
-    return uri + "?" + query;
 }
 
 // Copies the whole database behind source into a new in-memory one; null when it cannot be read.
@@ -133,10 +100,11 @@ SqlitePrefs::SqlitePrefs(std::string file, Recovery recover) : path(std::move(fi
     OpenResult result = OpenFile(reason);
     for (int attempt = 0; result == OpenResult::Damaged && attempt < 2; ++attempt) {
         if (!MoveAside(reason)) break;
-        const bool recovered = attempt == 0 && recover && recover(path, movedAside);
+        const std::optional<std::string> recovered = attempt == 0 && recover ? recover(path, movedAside) : std::nullopt;
         if (!recovered) Log::Warning("prefs: starting a fresh store at " + path);
         result = OpenFile(reason);
         if (!recovered) break;
+        if (result != OpenResult::Damaged) restoredBackupTime = *recovered;
     }
     switch (result) {
     case OpenResult::Ok: persistent = true; return;

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <variant>
@@ -32,9 +33,9 @@ public:
     static constexpr int kSchemaVersion = 1;
 
     // Called after a damaged store was moved aside (path, where it went) and before a fresh
-    // one would start; answers true when it put a sound store at path (a backup). A store it
-    // puts there that is damaged too is moved aside again and a fresh store starts.
-    using Recovery = std::function<bool(const std::string& path, const std::string& aside)>;
+    // one would start; answers the time of the backup it put at path, or nothing when it put
+    // none. A store it puts there that is damaged too is moved aside again and a fresh store starts.
+    using Recovery = std::function<std::optional<std::string>(const std::string& path, const std::string& aside)>;
 
     explicit SqlitePrefs(std::string path, Recovery recover = {});
     ~SqlitePrefs() override;
@@ -61,6 +62,8 @@ public:
     void Checkpoint() override;
     void BeginTransaction() override;
     void CommitTransaction() override;
+    std::string RestoredBackupTime() const override { return restoredBackupTime; }
+    std::string FilePath() const override { return persistent ? path : std::string(); }
 
     const std::string& Path() const { return path; }
     // False when values live in memory only: the file could not be opened or written.
@@ -99,6 +102,7 @@ private:
 
     std::string path;
     std::string movedAside;
+    std::string restoredBackupTime;
     bool persistent = false;
     sqlite3* db = nullptr;
     sqlite3_stmt* selectStatement = nullptr;

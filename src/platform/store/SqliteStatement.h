@@ -33,4 +33,23 @@ inline std::string ColumnText(sqlite3_stmt* statement, int column)
     return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column))) : std::string();
 }
 
+// Runs a statement that answers with one text, such as a pragma; code is SQLite's answer.
+inline std::string QueryText(sqlite3* db, const char* sql, int& code)
+{
+    sqlite3_stmt* statement = nullptr;
+    std::string answer;
+    code = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (code == SQLITE_OK) {
+        code = sqlite3_step(statement);
+        if (code == SQLITE_ROW) {
+            answer = ColumnText(statement, 0);
+            code = SQLITE_OK;
+        } else if (code == SQLITE_DONE) {
+            code = SQLITE_OK;
+        }
+    }
+    sqlite3_finalize(statement);
+    return answer;
+}
+
 } // namespace dh::sqlite

@@ -60,6 +60,7 @@ TEST(OptionParserTest, BadLinesGiveOneClearError)
         {{"--now", "03/07/24 9:05:00"}, "--now:"},
         {{"--data-dir", ""}, "--data-dir: needs a non-empty value"},
         {{"--headless=yes"}, "--headless takes no value"},
+        {{"--export-save", "a", "--import-save", "b"}, "--export-save and --import-save go one at a time"},
     };
     for (const Case& c : cases) {
         const OptionParser::Result r = OptionParser::Parse(c.args);
@@ -73,7 +74,7 @@ TEST(OptionParserTest, HelpListsEveryFlag)
     const std::string help = OptionParser::HelpText();
     for (const char* flag : {"--headless", "--data-dir", "--assets", "--scene", "--frames", "--seconds", "--now", "--seed",
                              "--script", "--autopilot", "--runs", "--report", "--screenshot", "--opened-from-notification",
-                             "--version", "--help"}) {
+                             "--export-save", "--import-save", "--version", "--help"}) {
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     }
 }
